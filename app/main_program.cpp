@@ -1,0 +1,3 @@
+#include "platform/program.h"
+
+void mainProgram() {}

@@ -1,0 +1,31 @@
+// How the frame loop reaches the layers above it without depending on them:
+// each widget kind registers its draw routine and input handler under its kind
+// string, and the standard dialogs register the modal routines that serve the
+// requests widgets post. Registration happens during static initialisation of
+// the registering unit; the libraries are linked whole so none is dropped.
+#pragma once
+
+#include <string>
+
+#include "tavix/model/records.h"
+
+using TAVIX_DRAW_FN = void (*)(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+using TAVIX_HANDLE_FN = void (*)(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+
+// Registers the routines of a built-in kind. Returns true so a unit can write
+// `static const bool registered = tavix_register_kind(...);`.
+bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HANDLE_FN handle);
+// The registered routines, or nullptr for a kind nobody registered.
+TAVIX_DRAW_FN tavix_kind_draw(const std::string& kind);
+TAVIX_HANDLE_FN tavix_kind_handle(const std::string& kind);
+
+// The modal routines behind requests 1 to 4; a missing one leaves its request unserved.
+struct TAVIX_REQUEST_SERVICES {
+    int (*pickcolor)(int color) = nullptr;                                            // request 1
+    std::string (*inputdlg)(std::string text_Str, int bSpecialChars, double bFullscreen,
+                            int bSingleLine, int bIsNumber) = nullptr;                // request 2
+    int (*combo_popup)(int x, int y, int w, int h, std::string texts_Str, int cursel) = nullptr;  // request 3
+    std::string (*pickfile)(int bOpen, std::string filterstr_Str, int Initialise) = nullptr;      // request 4
+};
+
+extern TAVIX_REQUEST_SERVICES tavix_request_services;

@@ -1,0 +1,15 @@
+// The two places where the model calls up into the frame loop: resizing a dialog
+// runs every widget's input handler once, and popping one sends "DESTROY" to its
+// user-defined widgets. The frame loop fills these in when it is linked in.
+#pragma once
+
+#include <string>
+
+#include "tavix/model/records.h"
+
+struct TAVIX_MODEL_HOOKS {
+    void (*handle_widget)(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2) = nullptr;
+    void (*call_user)(const std::string& id_Str, const std::string& verb_Str, std::string& info_Str) = nullptr;
+};
+
+extern TAVIX_MODEL_HOOKS tavix_model_hooks;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need, but
+# only those that are missing, so a prepared machine starts at once.
+set -euo pipefail
+pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgl-dev
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
