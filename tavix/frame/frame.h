@@ -1,0 +1,45 @@
+// The per-frame show of the dialog stack and what the widget kinds and standard
+// dialogs use of it: the shared painters, the text renderer, the scrollbar, the
+// dispatch by kind, the base creator, spacer and user-defined widgets.
+#pragma once
+
+#include <string>
+
+#include "tavix/model/model.h"
+#include "tavix/model/records.h"
+
+// ---- Shared painters ---------------------------------------------------------
+void tavix_outline_rect(int x, int y, int dx, int dy, int col);
+void tavix_gradient_rect(int col1, int col2, int x, int y, int dx, int dy);
+int tavix_text_width(const std::string& t_Str);
+void tavix_print(const std::string& t_Str, int x, int y, int bBold);
+void Tavix_setkerning(int kerning);
+
+// ---- Text renderer -------------------------------------------------------------
+// Lays out the widget's TEXT from (x, y) wrapped at wx; draws it (do_draw), or
+// finds the character at (x, y) (find_pos). Returns the height of the laid-out
+// text, or in find mode the character position.
+int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos);
+
+// ---- Vertical scrollbar ----------------------------------------------------------
+int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int height);
+void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height, int ytop);
+
+// ---- Dispatch, base widget, spacer --------------------------------------------------
+void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width, int height);
+void Tavix_spacer(int width, int height);
+
+// ---- User-defined widgets -------------------------------------------------------------
+void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int width, int height);
+void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr,
+                   int width, int height);
+void tavix_call_user(const std::string& id_Str, const std::string& verb_Str, std::string& info_Str);
+void tavix_draw_user(const std::string& id_Str, int width, int height, int ytop);
+[[noreturn]] void tavix_handle_user(const std::string& id_Str, int mx, int my, int b1, int b2);
+
+// ---- The show ------------------------------------------------------------------------
+// One frame of the whole stack (the caller then calls show_frame).
+void Tavix_show(int only_show_current);
+void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current);
