@@ -1,0 +1,113 @@
+// Shared fixture for toolkit tests on the headless backend.
+//
+// Every test starts from a fresh canvas (320 x 240, black, clock 0, no input),
+// the real font in slot 0 when Media/smalfont.png exists (else the built-in
+// font takes the slot and the test goes on), an empty dialog stack, the global
+// settings at their start values and the show's shared mouse and tooltip state
+// forgotten. Derive from TavixTest and push a dialog of your own.
+//
+//   class MyTest : public TavixTest {};
+//   TEST_F(MyTest, Clicks) {
+//       Tavix_pushdialog(0, 0, 320, 240, 0);
+//       Tavix_widget("lbl", "Hello", 0, 0);
+//       frames(2);                 // sizes written in a frame count from the next
+//       click_widget("lbl");       // press in one frame, release in the next
+//       EXPECT_EQ(Tavix_get("lbl", "CLICKED"), 1);
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tavix/frame/frame.h"
+#include "tavix/model/model.h"
+#include "tavix/model/records.h"
+
+#ifndef CORVANE_SOURCE_DIR
+#define CORVANE_SOURCE_DIR "."
+#endif
+
+class TavixTest : public ::testing::Test {
+protected:
+    void SetUp() override { tavix_test_reset(); }
+    void TearDown() override { tavix_stack.reset_size(0); }
+
+    // Everything a test may rely on at its start; also usable mid-test.
+    static void tavix_test_reset() {
+        headless::reset();
+        load_font(font_path(), 0);  // falls back to the built-in font by itself
+        set_font(0);
+        tavix_stack.reset_size(0);
+        gTavixCaretColour = 0;
+        gTavixMinControlDimension = 0;
+        gTavixScrollbarWidth = 0;
+        TAVIX_AUTO_INPUT_DLG = 0;
+        TAVIX_IN_INPUT_DLG = 0;
+        tavix_font_kerning.kerning = 1;
+        tavix_show_reset_state();
+    }
+
+    static std::string font_path() { return std::string(CORVANE_SOURCE_DIR) + "/Media/smalfont.png"; }
+
+    // One turn of a main loop: the whole stack shown, then the frame presented
+    // (the clock advances by 1000/60 ms, the canvas starts the next frame black).
+    static void frame() {
+        Tavix_show(0);
+        show_frame();
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Shows the stack without presenting, so the canvas still holds what the
+    // show drew (for pixel checks and PNGs).
+    static void draw() { Tavix_show(0); }
+
+    // A whole click at (x, y): pressed in one frame, released in the next. The
+    // release frame is the one in which handlers see the click (b1 = 1).
+    static void click(int x, int y) {
+        headless::mouse(x, y, true);
+        frame();
+        headless::mouse(x, y, false);
+        frame();
+    }
+    // Press and release without presenting the release frame: after this the
+    // widgets' CLICKED of the release frame can be read before the next show.
+    static void press(int x, int y) {
+        headless::mouse(x, y, true);
+        frame();
+    }
+    static void release(int x, int y) {
+        headless::mouse(x, y, false);
+        frame();
+    }
+    // Clicks the middle of a widget of the top dialog as laid out in the last
+    // frame (its XPOS/YPOS/WIDTH/HEIGHT). Run frames(2) after creating widgets.
+    static void click_widget(const std::string& id, int dx = -1, int dy = -1) {
+        int x = static_cast<int>(Tavix_get(id, "XPOS"));
+        int y = static_cast<int>(Tavix_get(id, "YPOS"));
+        int w = static_cast<int>(Tavix_get(id, "WIDTH"));
+        int h = static_cast<int>(Tavix_get(id, "HEIGHT"));
+        click(x + (dx < 0 ? w / 2 : dx), y + (dy < 0 ? h / 2 : dy));
+    }
+    // Moves the pointer with the button held, one frame per step, from (x0, y0)
+    // to (x1, y1), then releases it there: a drag.
+    static void drag(int x0, int y0, int x1, int y1, int steps = 4) {
+        headless::mouse(x0, y0, true);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            headless::mouse(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, true);
+            frame();
+        }
+        headless::mouse(x1, y1, false);
+        frame();
+    }
+
+    // Saves the canvas (or the last presented frame) as PNG under the build's
+    // working directory, for looking at what a test drew.
+    static bool save(const std::string& name, bool presented = false) {
+        return headless::save_png(name, presented);
+    }
+};
