@@ -1,0 +1,101 @@
+// The small painters every toolkit drawing is made of: the corner-less outline,
+// the two-colour box, text width and (bold) print, and the kerning switch.
+#include <climits>
+
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+#include "tavix/frame/painters_internal.h"
+#include "tavix/model/records.h"
+
+namespace {
+
+// Whether the driver draws colour-graded polygons: -1 until the first two-colour
+// box asks, then 1 (graded) or 0 (two flat bands) for the rest of the run.
+int gradient_probe = -1;
+
+// Coordinates arrive from widget sizes that an application may set to anything;
+// sums are formed wide and saturated so an absurd size clips instead of wrapping.
+int sat(long long v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int tavix_gradient_probe() { return gradient_probe; }
+void tavix_gradient_set_probe(int value) { gradient_probe = value; }
+
+void tavix_outline_rect(int x, int y, int dx, int dy, int col) {
+    const long long x0 = x, y0 = y;
+    const long long rx = static_cast<long long>(dx) - 1;  // last column, relative
+    const long long ry = static_cast<long long>(dy) - 1;  // last row, relative
+    // Corners are left out so that rounded-looking boxes need no extra pixels.
+    draw_line(sat(x0 + 1), sat(y0 + ry), sat(x0 + rx - 1), sat(y0 + ry), col);  // bottom
+    draw_line(sat(x0 + rx), sat(y0 + 1), sat(x0 + rx), sat(y0 + ry - 1), col);  // right
+    draw_line(sat(x0 + 1), sat(y0), sat(x0 + rx - 1), sat(y0), col);            // top
+    draw_line(sat(x0), sat(y0 + 1), sat(x0), sat(y0 + ry - 1), col);            // left
+}
+
+void tavix_gradient_rect(int col1, int col2, int x, int y, int dx, int dy) {
+    if (gradient_probe < 0) {
+        gradient_probe = string_to_int(query_platform("GLEXT:glDrawRangeElements")) != 0 ? 1 : 0;
+    }
+    if (col1 == col2) {
+        draw_rect(x, y, dx, dy, col1);
+        return;
+    }
+
+    const double hpos = 0.35;  // col1's share of the box
+    const double fx = x, fy = y, fdx = dx, fdy = dy;
+    // Tall narrow boxes (sliders, scrollbar thumbs) shade across, the rest downwards.
+    const bool horizontal = fdx < 0.65 * fdy;
+
+    if (gradient_probe == 1) {
+        poly_begin(-1, 2);
+        if (horizontal) {
+            poly_vertex(fx, fy, 0, 0, col1);
+            poly_vertex(fx, fy + fdy, 0, 0, col1);
+            poly_vertex(fx + hpos * fdx, fy, 0, 0, col2);
+            poly_vertex(fx + hpos * fdx, fy + fdy, 0, 0, col2);
+            poly_vertex(fx + fdx, fy, 0, 0, col2);
+            poly_vertex(fx + fdx, fy + fdy, 0, 0, col2);
+        } else {
+            poly_vertex(fx + fdx, fy, 0, 0, col1);
+            poly_vertex(fx, fy, 0, 0, col1);
+            poly_vertex(fx + fdx, fy + hpos * fdy, 0, 0, col2);
+            poly_vertex(fx, fy + hpos * fdy, 0, 0, col2);
+            poly_vertex(fx + fdx, fy + fdy, 0, 0, col2);
+            poly_vertex(fx, fy + fdy, 0, 0, col2);
+        }
+        poly_end();
+        return;
+    }
+
+    // Without graded polygons: two flat bands; the second is rounded up so the
+    // two together never leave a gap row.
+    if (horizontal) {
+        draw_rect(x, y, int_from_double(hpos * fdx), dy, col1);
+        draw_rect(int_from_double(fx + hpos * fdx), y, int_from_double((1 - hpos) * fdx + 0.99), dy, col2);
+    } else {
+        draw_rect(x, y, dx, int_from_double(hpos * fdy), col1);
+        draw_rect(x, int_from_double(fy + hpos * fdy), dx, int_from_double((1 - hpos) * fdy + 0.99), col2);
+    }
+}
+
+int tavix_text_width(const std::string& t_Str) { return text_width(t_Str, tavix_font_kerning.kerning); }
+
+void tavix_print(const std::string& t_Str, int x, int y, int bBold) {
+    if (bBold) {
+        // A half-transparent copy one pixel to the right thickens the strokes.
+        // Blending is left off afterwards, not restored: callers set the mode
+        // they need before they draw.
+        set_alpha_mode(-0.5);
+        tavix_print(t_Str, sat(static_cast<long long>(x) + 1), y, 0);
+        set_alpha_mode(0);
+    }
+    print_text(t_Str, x, y, tavix_font_kerning.kerning);
+}
+
+void Tavix_setkerning(int kerning) { tavix_font_kerning.kerning = kerning; }

@@ -1,0 +1,118 @@
+// Lays out a widget's text with line breaks and word wrap and, in one pass,
+// measures it, draws it with selection and caret, or finds the character under
+// a point.
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+#include "tavix/model/records.h"
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+int char_width(char c, int kerning) { return text_width(std::string(1, c), kerning); }
+
+// The caret is drawn half-transparent in the upper half of every 1024 ms.
+// The remainder is taken on the whole milliseconds before narrowing, so the
+// blink keeps going after the timer has left the int range.
+bool caret_dim_phase() {
+    const double ms = std::trunc(timer_ms());
+    return int_from_double(std::fmod(ms, 1024.0)) > 512;
+}
+
+}  // namespace
+
+int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos) {
+    const int kerning = tavix_font_kerning.kerning;
+    int cell_w = 0, line_h = 0;
+    font_size(cell_w, line_h);
+
+    int xseek = 0, yseek = 0;
+    bool has_caret = false;
+    int caret_pos = -1;
+    if (find_pos) {
+        do_draw = 0;
+        xseek = x;
+        yseek = y;
+        x = 0;
+        y = 0;
+    } else {
+        const int len = static_cast<int>(wdg.text_Str.size());
+        if (wdg.selend > len) wdg.selend = len;
+        if (wdg.selstart > len) wdg.selstart = len;
+        caret_pos = wdg.selend;
+        if (string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
+            has_caret = true;
+        } else {
+            // Only the focused widget shows a selection.
+            wdg.selstart = -1;
+            wdg.selend = -1;
+        }
+    }
+    // The selection colour is the top dialog's, also for a dialog drawn beneath it.
+    const int sel_colour = do_draw ? tavix_top().col_hover_norm : 0;
+
+    // The appended blank gives the caret a place after the last character and
+    // ends the last word.
+    const std::string str_Str = wdg.text_Str + " ";
+    const int slen = static_cast<int>(str_Str.size());
+    int cx = x, cy = y;
+    int cpos = 0;
+    while (cpos < slen) {
+        const char c = str_Str[static_cast<size_t>(cpos)];
+        const int w = char_width(c, kerning);
+
+        if (find_pos) {
+            if (yseek - line_h <= cy &&
+                (static_cast<double>(cx) >= static_cast<double>(xseek) - 1.5 * w || c == '\n')) {
+                return cpos;
+            }
+        }
+
+        if (do_draw) {
+            const int ss = wdg.selstart, se = wdg.selend;
+            if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
+                draw_rect(cx, cy, w, line_h, sel_colour);
+            }
+            if (c != '\n') print_text(std::string(1, c), cx, cy, kerning);
+
+            if (has_caret && cpos == caret_pos) {
+                const bool dim = caret_dim_phase();
+                if (dim) set_alpha_mode(-0.5);
+                draw_rect(cx - 1, cy, 2, line_h, gTavixCaretColour);
+                if (dim) set_alpha_mode(0);
+                wdg.caretx = cx + w / 2 - x;
+                wdg.carety = cy + line_h / 2 - y;
+            }
+        }
+
+        if (c == '\n') {
+            ++cpos;
+            cy += line_h;
+            cx = x;
+            continue;
+        }
+        cx += w;
+        ++cpos;
+
+        if (is_blank(c)) {
+            // Wrap before the next word when it would run past wx. A "\n" inside
+            // that word counts like any character; only a blank or tab ends it.
+            int next_w_len = 0;
+            int k = cpos;
+            while (k < slen && !is_blank(str_Str[static_cast<size_t>(k)])) {
+                next_w_len += char_width(str_Str[static_cast<size_t>(k)], kerning);
+                ++k;
+            }
+            if (k < slen && static_cast<long long>(next_w_len) + cx - x > wx) {
+                cy += line_h;
+                cx = x;
+            }
+        }
+    }
+
+    if (find_pos) return slen;
+    return cy + line_h - y;
+}
