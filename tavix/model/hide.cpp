@@ -1,0 +1,38 @@
+#include "platform/text.h"
+#include "tavix/model/model.h"
+
+void Tavix_hide(const std::string& id_Str, int bHide) {
+    Tavix_set(id_Str, "HIDE", string_from_int(bHide));
+    if (!string_eq(Tavix_get_Str(id_Str, "TYPE"), "FRAME")) return;
+
+    // The frame's members are the entries after it in the draw order up to the
+    // UNFRAME that closes it; nested frames raise the depth and their UNFRAMEs
+    // lower it again. The closing UNFRAME itself is left as it is.
+    TAVIX_DIALOG& dlg = tavix_top();
+    int depth = 0;
+    for (int i = 0; i < dlg.order.size(); ++i) {
+        const TAVIX_ORDER& entry = dlg.order[i];
+        if (depth == 0) {
+            if (!string_eq(entry.id_Str, id_Str)) continue;
+            depth = 1;
+        }
+        TAVIX_WIDGET& w = dlg.widgets[entry.index];
+        if (string_eq(w.type_Str, "UNFRAME")) {
+            --depth;
+            if (depth < 2) break;
+        }
+        if (string_eq(w.type_Str, "FRAME")) ++depth;
+        w.hide = bHide;
+        if (bHide != 0) w.clicked = 0;
+    }
+}
+
+void Tavix_automate(const std::string& idfrom_Str, const std::string& whatfrom_Str, const std::string& idto_Str,
+                    const std::string& whatto_Str) {
+    TAVIX_AUTOLINK link;
+    link.idfrom_Str = idfrom_Str;
+    link.idto_Str = idto_Str;
+    link.whatfrom_Str = whatfrom_Str;
+    link.whatto_Str = whatto_Str;
+    tavix_top().autos.append(std::move(link));
+}

@@ -1,0 +1,21 @@
+#include "tavix/model/records.h"
+
+#include "tavix/model/hooks.h"
+
+int gTavixCaretColour = 0;
+int gTavixMinControlDimension = 0;
+int gTavixScrollbarWidth = 0;
+double TAVIX_AUTO_INPUT_DLG = 0;
+double TAVIX_IN_INPUT_DLG = 0;
+TAVIX_KERNING tavix_font_kerning;
+
+// The stack is an ordinary global: the run-time destroys it at every normal exit,
+// with whatever dialogs are still open. Destroying records calls nothing, so no
+// "DESTROY" or other callback reaches a user widget then.
+StableList<TAVIX_DIALOG> tavix_stack;
+
+// Constant-initialised, so the frame loop's registration during dynamic static
+// initialisation can never be overwritten by this definition.
+constinit TAVIX_MODEL_HOOKS tavix_model_hooks{};
+
+TAVIX_DIALOG& tavix_top() { return tavix_stack[-1]; }
