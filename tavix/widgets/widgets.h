@@ -1,0 +1,66 @@
+// The widget kinds: creators, draw routines, input handlers and the operations
+// around them. Each kind's unit joins the frame loop's dispatch by registering
+// its draw routine and handler under its kind string (tavix/frame/registry.h).
+//
+// Sections are ordered by unit; each unit adds its declarations under its own
+// comment line.
+#pragma once
+
+#include <string>
+
+#include "platform/list.h"
+#include "tavix/model/records.h"
+
+// ---- button.cpp -------------------------------------------------------------
+// The id a creator works with: the given one, or for an empty one the id the
+// base creator generates ("iwdg%" + (widgets of the top dialog + 1)), so that
+// the creator's own settings reach the new widget and not the dialog.
+std::string tavix_creator_id_Str(const std::string& id_Str);
+
+// Captions that begin with "SPR_B" show the sprite whose number follows, those
+// that begin with "SPR_C" a swatch of the colour (0xBBGGRR) whose number follows.
+bool tavix_caption_is_sprite(const std::string& caption_Str);
+bool tavix_caption_is_colour(const std::string& caption_Str);
+// The number after the five prefix bytes (0 when there is none).
+int tavix_caption_number(const std::string& caption_Str);
+
+// width or height 0 asks for the size the caption needs.
+void Tavix_button(const std::string& id_Str, const std::string& caption_Str, int width, int height);
+void tavix_draw_button(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_button(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+// A row of sprite buttons, all as large as the largest sprite, then a row end.
+void Tavix_spritebuttons(const List<std::string>& id_buttons_Str, const List<double>& id_sprites);
+// The sprite centred in the box, scaled down (never up) to fit, aspect kept.
+void tavix_draw_sprite_fitted(int id, int x, int y, int w, int h);
+
+// ---- checkbox.cpp -------------------------------------------------------------
+void Tavix_checkbox(const std::string& id_Str, const std::string& caption_Str, int width, int height);
+void tavix_draw_checkbox(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_checkbox(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+
+// ---- frame_group.cpp ----------------------------------------------------------
+// Opens a frame group; an empty id becomes "frm" + (widgets + 1) and is written
+// back. Width 0 makes the frame as wide as its content.
+void Tavix_frame(std::string& id_Str, const std::string& caption_Str, int width);
+// The same for callers that do not need the id back.
+void Tavix_frame(const std::string& id_Str, const std::string& caption_Str, int width);
+// Closes the innermost open frame group.
+void Tavix_unframe();
+
+// ---- items.cpp -------------------------------------------------------------------
+// Item lists: items separated by "|". The split rule drops empty pieces (item
+// count, insertion, deletion); the position rule counts every piece (item texts).
+int tavix_itemcount(const std::string& txt_Str);
+// Item `index` by the position rule; "" when there is no such item.
+std::string tavix_listitem_Str(const std::string& txt_Str, int index);
+// Item `index` of the widget's TEXT; "0" for a missing widget.
+std::string Tavix_getitemtext_Str(const std::string& id_Str, int index);
+// A negative index removes every item; an index past the items removes none.
+void Tavix_deleteitem(const std::string& id_Str, int index);
+// A negative before_index, or one at or past the item count, appends.
+void Tavix_insertitem(const std::string& id_Str, const std::string& text_Str, int before_index);
+
+// ---- radio.cpp ------------------------------------------------------------------
+void Tavix_radio(const std::string& id_Str, const std::string& texts_Str, int width);
+void tavix_draw_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
