@@ -64,3 +64,29 @@ void Tavix_insertitem(const std::string& id_Str, const std::string& text_Str, in
 void Tavix_radio(const std::string& id_Str, const std::string& texts_Str, int width);
 void tavix_draw_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
 void tavix_handle_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+
+// ---- text_field.cpp, text_input.cpp, focus.cpp, tab.cpp --------------------------
+// Text fields: "TEXT" (multi-line), "SINGLETEXT" and "NUMBERTEXT" (one line).
+void Tavix_text(const std::string& id_Str, const std::string& text_Str, int width, int height);
+void Tavix_singletext(const std::string& id_Str, const std::string& text_Str, int width);
+void Tavix_numbertext(const std::string& id_Str, const std::string& text_Str, int width);
+void tavix_draw_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop, int bSingleText);
+// The wrap width of a one-line field: its text never wraps.
+constexpr int kTavixNoWrap = 1 << 29;
+// The width at which a field's text wraps (draw and input agree on it).
+int tavix_text_wrap_width(const TAVIX_WIDGET& wdg, int bSingleText);
+// The current font's line height, at least 1.
+int tavix_text_cell_height();
+// Keyboard and mouse input of the three text kinds.
+void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
+                       int bIsNumber);
+// Forgets the key repeat shared by all fields (tests restart the clock).
+void tavix_reset_key_repeat();
+// Focus: the empty id removes it; iDirection < 0 moves to the previous field.
+void Tavix_setfocus(const std::string& id_Str);
+void Tavix_movefocus(int iDirection);
+// Tab bar.
+void Tavix_tab(const std::string& id_Str, const std::string& captions_Str, int height);
+void tavix_draw_tab(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_tab(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+void Tavix_selecttab(const std::string& id_Str, int isel);

@@ -1,0 +1,288 @@
+// Keyboard and mouse input of the text fields: the scroll range, the scrollbar,
+// focus by click, caret and selection with the mouse, and for the focused field
+// injected text (the dialog's INKEY), typed characters and keys by scan code.
+//
+// One key repeat serves every field: a held key acts once, then again in the
+// first frame after 150 ms since it last acted.
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+#include "tavix/model/model.h"
+#include "tavix/widgets/widgets.h"
+
+namespace {
+
+// Scan codes.
+constexpr int kKeyBackspace = 14;
+constexpr int kKeyTab = 15;
+constexpr int kKeyLeftCtrl = 29;
+constexpr int kKeyLeftShift = 42;
+constexpr int kKeyC = 46;
+constexpr int kKeyV = 47;
+constexpr int kKeyRightShift = 54;
+constexpr int kKeyHome = 199;
+constexpr int kKeyUp = 200;
+constexpr int kKeyLeft = 203;
+constexpr int kKeyRight = 205;
+constexpr int kKeyEnd = 207;
+constexpr int kKeyDown = 208;
+constexpr int kKeyDelete = 211;
+
+constexpr double kRepeatMs = 150.0;
+
+// The key that acted last and when the keys were last examined, shared by all
+// fields of all dialogs.
+int st_lastkey = 0;
+int st_lasttime = 0;
+
+int clamp_pos(int pos, int len) {
+    if (pos < 0) return 0;
+    if (pos > len) return len;
+    return pos;
+}
+
+int text_len(const TAVIX_WIDGET& wdg) { return static_cast<int>(wdg.text_Str.size()); }
+
+// What of an input text a field takes, byte by byte: no control bytes but the
+// line break of a multi-line field, and in a number field only the characters
+// a number is written with.
+std::string filter_input(const std::string& a_Str, int bSingleText, int bIsNumber) {
+    std::string out;
+    for (const char ch : a_Str) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 && !(c == '\n' && !bSingleText)) continue;
+        if (bIsNumber && !((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '-')) continue;
+        out.push_back(ch);
+    }
+    return out;
+}
+
+// Drops what waits in the typed-character queue.
+void drop_typed_chars() {
+    for (int guard = 0; guard < 1024 && !read_typed_char().empty(); ++guard) {
+    }
+}
+
+}  // namespace
+
+void tavix_reset_key_repeat() {
+    st_lastkey = 0;
+    st_lasttime = 0;
+}
+
+void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
+                       int bIsNumber) {
+    // ---- Measuring and the mouse ----
+    int tx = 0, ty_cell = 0;
+    font_size(tx, ty_cell);
+    // The line height; a font always has one, the guard keeps the divisions safe.
+    const int ty = tavix_text_cell_height();
+    const long long offset_ll = static_cast<long long>(ty) * wdg.scroll;
+    const int offset = int_from_double(static_cast<double>(offset_ll));
+    const int txwidth = tavix_text_wrap_width(wdg, bSingleText);
+
+    // Every point inside a one-line field's height lies on its only line.
+    if (bSingleText && my > 0 && my < wdg.height) my = 1;
+
+    const int txheight = tavix_render_text(tavix_vals, wdg, 0, 0, txwidth, 0, 0);
+    const long long over = static_cast<long long>(txheight) - wdg.height;
+    long long range = over > 0 ? over / ty : 0;
+    // A multi-line field whose last line is only partly hidden must still scroll.
+    if (range > 0 || (!bSingleText && over > 0)) range += 1;
+    wdg.scrollmax = int_from_double(static_cast<double>(range));
+
+    const int sb = tavix_handle_scrollbar(tavix_vals, wdg, mx, my, b1, b2, wdg.height);
+
+    if (mx >= 0 && static_cast<double>(mx) < wdg.width - 1.5 * tx * sb && my >= 0 && my < wdg.height) {
+        if (b1 == 1 && !string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
+            // Characters typed while no field listened are not meant for this one.
+            drop_typed_chars();
+            Tavix_setfocus(wdg.id_Str);
+            if (wdg.readonly == 0 && TAVIX_IN_INPUT_DLG == 0 && TAVIX_AUTO_INPUT_DLG != 0) {
+                tavix_vals.kick = 2;
+                tavix_vals.kickid_Str = wdg.id_Str;
+                Tavix_setfocus("");
+            }
+        } else {
+            if (b1 == 0 && read_mouse_axis(3) != 0) b1 = 1;  // a drag
+            if (b1 != 0) {
+                const int pos = tavix_render_text(tavix_vals, wdg, mx, int_from_double(static_cast<double>(my) + offset),
+                                                  txwidth, 0, 1);
+                if (b1 == -1) {
+                    wdg.selstart = pos;
+                    b1 = 1;
+                }
+                if (b1 == 1) wdg.selend = pos;
+            }
+        }
+    }
+
+    // ---- The keyboard, only for the focused field ----
+    if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
+
+    const double now = timer_ms();
+    const double since = now - st_lasttime;
+    // A clock that went back (a restarted timer) ends any repeat wait.
+    int lastkey = (since >= 0.0 && since <= kRepeatMs) ? st_lastkey : 0;
+
+    std::string a_Str;
+    if (!tavix_vals.inkey_Str.empty()) {
+        a_Str = tavix_vals.inkey_Str;
+        tavix_vals.inkey_Str = "";
+        lastkey = 0;
+        debug_output("tavix_inpkey: " + a_Str + "\n");
+    } else {
+        a_Str = read_typed_char();
+        if (!a_Str.empty()) debug_output("INKEY: " + a_Str + "\n");
+    }
+
+    int del = 0, backsp = 0, tab = 0, shift = 0, keycopy = 0, keypaste = 0;
+    int xkey = 0, ykey = 0;
+    int jump = 0;  // one-line fields: -1 Home, 1 End
+    if (a_Str == "\x09") a_Str = "";
+    if (a_Str == "\x08") {
+        a_Str = "";
+        backsp = 1;
+    }
+
+    if (lastkey == 0 || key_down(lastkey) == 0) {
+        lastkey = 0;
+        if (key_down(kKeyDown)) {
+            ykey += 1;
+            if (ykey > 0) lastkey = kKeyDown;
+        }
+        if (key_down(kKeyUp)) {
+            ykey -= 1;
+            if (ykey < 0) lastkey = kKeyUp;
+        }
+        if (key_down(kKeyLeft)) {
+            xkey -= 1;
+            if (xkey < 0) lastkey = kKeyLeft;
+        }
+        if (key_down(kKeyRight)) {
+            xkey += 1;
+            if (xkey > 0) lastkey = kKeyRight;
+        }
+        if (key_down(kKeyDelete)) {
+            del = 1;
+            lastkey = kKeyDelete;
+        }
+        if (key_down(kKeyTab)) {
+            tab = 1;
+            a_Str = " ";
+            lastkey = kKeyTab;
+        }
+        if (key_down(kKeyBackspace)) backsp = 1;
+        if (backsp) lastkey = kKeyBackspace;
+        if (key_down(kKeyLeftShift) || key_down(kKeyRightShift)) shift = 1;
+        if (key_down(kKeyLeftCtrl) && key_down(kKeyC)) {
+            keycopy = 1;
+            lastkey = kKeyLeftCtrl;
+        }
+        if (key_down(kKeyLeftCtrl) && key_down(kKeyV)) {
+            keypaste = 1;
+            lastkey = kKeyLeftCtrl;
+        }
+        if (key_down(kKeyHome)) {
+            wdg.caretx = 0;
+            if (bSingleText) {
+                jump = -1;
+            } else {
+                wdg.carety += ty;
+                ykey = -1;
+            }
+            lastkey = kKeyHome;
+        }
+        if (key_down(kKeyEnd)) {
+            wdg.caretx = wdg.width;
+            if (bSingleText) {
+                jump = 1;
+            } else {
+                wdg.carety += ty;
+                ykey = -1;
+            }
+            lastkey = kKeyEnd;
+        }
+        st_lastkey = lastkey;
+        st_lasttime = int_from_double(now);
+    }
+    // There is no clipboard: Ctrl+C and Ctrl+V are recognised and change nothing.
+    (void)keycopy;
+
+    if (wdg.readonly != 0) {
+        a_Str = "";
+        del = 0;
+        tab = 0;
+        backsp = 0;
+        keypaste = 0;
+    }
+    (void)keypaste;
+
+    if (bSingleText) {
+        ykey = 0;
+        if (tab) {
+            Tavix_movefocus(shift ? -1 : 1);
+            return;
+        }
+    }
+    a_Str = filter_input(a_Str, bSingleText, bIsNumber);
+
+    if (a_Str.empty() && del == 0 && backsp == 0 && xkey == 0 && ykey == 0 && jump == 0) return;
+
+    const int len0 = text_len(wdg);
+    int selstart = clamp_pos(wdg.selstart, len0);
+    int selend = clamp_pos(wdg.selend, len0);
+
+    if (shift && (xkey != 0 || ykey != 0 || jump != 0)) {
+        // Selecting: only the caret end moves.
+        selend += xkey;
+        if (ykey != 0) {
+            selend = tavix_render_text(tavix_vals, wdg, wdg.caretx, wdg.carety + ty * ykey, txwidth, 0, 1);
+        }
+        if (jump < 0) selend = 0;
+        if (jump > 0) selend = len0;
+        wdg.selend = clamp_pos(selend, len0);
+    } else {
+        if (selstart != selend && (del || backsp || !a_Str.empty())) {
+            if (selstart > selend) {
+                const int t = selstart;
+                selstart = selend;
+                selend = t;
+            }
+            wdg.text_Str = string_substring(wdg.text_Str, 0, selstart) + string_substring(wdg.text_Str, selend, -1);
+            del = 0;
+            backsp = 0;
+        }
+        std::string l_Str = string_substring(wdg.text_Str, 0, selstart);
+        std::string r_Str = string_substring(wdg.text_Str, selstart, -1);
+
+        selstart += xkey;
+        if (ykey != 0) {
+            selstart = tavix_render_text(tavix_vals, wdg, wdg.caretx, wdg.carety + ty * ykey, txwidth, 0, 1);
+        }
+        if (jump < 0) selstart = 0;
+        if (jump > 0) selstart = text_len(wdg);
+        if (del) r_Str = string_substring(r_Str, 1, -1);
+        if (backsp) {
+            if (!l_Str.empty()) l_Str.pop_back();
+            selstart -= 1;
+        }
+        if (!a_Str.empty()) {
+            l_Str += a_Str;
+            selstart += static_cast<int>(a_Str.size());
+        }
+        wdg.text_Str = l_Str + r_Str;
+        selstart = clamp_pos(selstart, text_len(wdg));
+        wdg.selstart = selstart;
+        wdg.selend = selstart;
+    }
+
+    // Keep the caret in view, one line per call.
+    const long long top = static_cast<long long>(ty) * wdg.scroll;
+    if (static_cast<long long>(wdg.carety) + ty > top + wdg.height && wdg.scroll < wdg.scrollmax) wdg.scroll += 1;
+    if (static_cast<long long>(wdg.carety) - ty < static_cast<long long>(ty) * wdg.scroll && wdg.scroll > 0) {
+        wdg.scroll -= 1;
+    }
+}
