@@ -1,0 +1,170 @@
+// Files and directories, with "/" separators.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kChannels = 16;
+int channel_fd[kChannels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// "*" any run, "?" one byte, anything else itself without regard to ASCII
+// case. Greedy with one backtrack point, so no pattern can make it slow.
+bool glob_match(const std::string& pat, const std::string& name) {
+    size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && (pat[p] == '?' || lower_ascii(pat[p]) == lower_ascii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*') ++p;
+    return p == pat.size();
+}
+
+// One alternative matches; as on the desktop, a trailing ".*" also matches a
+// name without any dot ("*.*" lists every file).
+bool pattern_match(const std::string& alternative, const std::string& name) {
+    if (glob_match(alternative, name)) return true;
+    const size_t n = alternative.size();
+    if (n >= 2 && alternative[n - 2] == '.' && alternative[n - 1] == '*' && name.find('.') == std::string::npos)
+        return glob_match(alternative.substr(0, n - 2), name);
+    return false;
+}
+
+std::vector<std::string> alternatives_of(const std::string& pattern) {
+    std::vector<std::string> alts;
+    size_t i = 0;
+    while (i <= pattern.size()) {
+        size_t j = pattern.find(';', i);
+        if (j == std::string::npos) j = pattern.size();
+        size_t a = i, b = j;
+        while (a < b && (pattern[a] == ' ' || pattern[a] == '\t')) ++a;
+        while (b > a && (pattern[b - 1] == ' ' || pattern[b - 1] == '\t')) --b;
+        if (b > a) alts.push_back(pattern.substr(a, b - a));
+        i = j + 1;
+    }
+    if (alts.empty()) alts.push_back("*");  // no pattern at all lists every file
+    return alts;
+}
+
+bool name_before(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(lower_ascii(a[i]));
+        const unsigned char y = static_cast<unsigned char>(lower_ascii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;  // names differing only in case keep one fixed order
+}
+
+bool valid_channel(int channel) { return channel >= 0 && channel < kChannels; }
+
+}  // namespace
+
+std::string current_dir() {
+    std::vector<char> buf(256);
+    for (;;) {
+        if (::getcwd(buf.data(), buf.size())) break;
+        if (errno != ERANGE || buf.size() > (1u << 20)) return std::string();
+        buf.resize(buf.size() * 2);
+    }
+    std::string d = buf.data();
+    if (d.empty() || d.back() != '/') d += '/';
+    return d;
+}
+
+int set_current_dir(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return 0;
+    return ::chdir(path.c_str()) == 0 ? 1 : 0;
+}
+
+int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files) {
+    names.reset_size(0);
+    num_dirs = 0;
+    num_files = 0;
+    std::vector<std::string> dirs, files;
+    const std::vector<std::string> alts = alternatives_of(pattern);
+    if (DIR* d = ::opendir(".")) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            struct stat st {};
+            // Follows links: a link to a directory is a directory; one that leads
+            // nowhere is left out.
+            if (::stat(name.c_str(), &st) != 0) continue;
+            if (S_ISDIR(st.st_mode)) {
+                dirs.push_back(name);
+            } else if (std::any_of(alts.begin(), alts.end(), [&](const std::string& a) { return pattern_match(a, name); })) {
+                files.push_back(name);
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(dirs.begin(), dirs.end(), name_before);
+    std::sort(files.begin(), files.end(), name_before);
+    for (auto& n : dirs) names.append(std::move(n));
+    for (auto& n : files) names.append(std::move(n));
+    num_dirs = static_cast<int>(dirs.size());
+    num_files = static_cast<int>(files.size());
+    return num_dirs + num_files;
+}
+
+bool file_exists(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool file_open(int channel, const std::string& path, int mode) {
+    if (!valid_channel(channel) || path.empty() || path.find('\0') != std::string::npos) return false;
+    int flags = 0;
+    mode_t perms = 0666;
+    switch (mode) {
+        case 0: flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+        case 1: flags = O_RDONLY; break;
+        // Proves a new file can be made without ever touching one that exists;
+        // private until its owner decides otherwise.
+        case 2: flags = O_WRONLY | O_CREAT | O_EXCL; perms = 0600; break;
+        default: return false;
+    }
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, perms);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    file_close(channel);
+    channel_fd[channel] = fd;
+    return true;
+}
+
+void file_close(int channel) {
+    if (!valid_channel(channel) || channel_fd[channel] < 0) return;
+    ::close(channel_fd[channel]);
+    channel_fd[channel] = -1;
+}
+
+bool file_remove(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    return ::unlink(path.c_str()) == 0;
+}
