@@ -47,3 +47,20 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current);
 // program start; test fixtures call it so one test's mouse does not leak into
 // the next.
 void tavix_show_reset_state();
+
+// ---- Row layout ----------------------------------------------------------------------
+// Places, handles, clips, draws and gives a tooltip to the draw-order entry at
+// order_index, advancing the row cursor (xpos, ypos, dy_line). A frame lays out
+// its group and moves order_index to the group's last entry. Returns 0 for a
+// shown "UNFRAME" (the end of a frame's body), else 1.
+int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int& ypos, int& dy_line, int width,
+                      int is_current, int spacing, int xclip, int yclip, int ybclip, int mx, int my, int b1, int b2,
+                      int x, int y, int show_tips);
+
+// ---- Operations callable by name ----------------------------------------------------
+// Holds the toolkit's three empty section markers under their exact names
+// "__Tavix_Callbacks__", "__Tavix_Helpers___" and "__Tavix_Widgets___", in that order.
+using TAVIX_NAMED_FN = double (*)();
+TAVIX_NAMED_FN tavix_find_named_op(const std::string& name_Str);  // exact, case-sensitive; nullptr when none
+int tavix_named_op_count();
+std::string tavix_named_op_name(int i);

@@ -1,7 +1,14 @@
-// The per-frame show of the dialog stack.
-#include "tavix/frame/frame.h"
+// The per-frame show of the dialog stack: click edges, tooltip rest, moving and
+// resizing by caption bar and sizer, the dialog's own scrollbar, the walk over
+// the widgets, dimming of lower dialogs, requests and automation links.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+#include "tavix/frame/show_internal.h"
 
 namespace {
 
@@ -23,4 +30,224 @@ void tavix_show_reset_state() {
     ToolTipDelay = 0;
     ToolTipMx = 0;
     ToolTipMy = 0;
+}
+
+bool tavix_dialog_on_stack(const TAVIX_DIALOG& tavix_vals) {
+    for (int i = tavix_stack.size() - 1; i >= 0; --i)
+        if (&tavix_stack[i] == &tavix_vals) return true;
+    return false;
+}
+
+void Tavix_show(int only_show_current) {
+    if (tavix_stack.size() == 0) {
+        debug_output("Zkshow: No active dialog!\n");
+        return;
+    }
+    // Lower dialogs bottom first; the stack's size is read again before each
+    // pass. Records are stable, so a dialog held here survives pushes above it.
+    if (only_show_current == 0) {
+        for (int i = 0; i <= tavix_stack.size() - 2; ++i) tavix_show_dialog(tavix_stack[i], 0);
+    }
+    if (tavix_stack.size() == 0) return;
+    tavix_show_dialog(tavix_stack[-1], 1);
+
+    // The links of whatever dialog is on top now, after its request was served.
+    for (int i = 0; tavix_stack.size() > 0 && i < tavix_stack[-1].autos.size(); ++i) {
+        const TAVIX_AUTOLINK link = tavix_stack[-1].autos[i];
+        Tavix_set(link.idto_Str, link.whatto_Str, Tavix_get_Str(link.idfrom_Str, link.whatfrom_Str));
+    }
+}
+
+void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
+    TAVIX_DIALOG& d = tavix_vals;
+
+    int mx = 0;
+    int my = 0;
+    int realb1 = 0;
+    int realb2 = 0;
+    read_mouse_state(mx, my, realb1, realb2);
+    int tx = 0;
+    int ty = 0;
+    font_size(tx, ty);
+    const int spacing = 2;
+    const int caption_height = max_int(ty, gTavixMinControlDimension);
+
+    // Tooltip rest: restarts when the pointer moved more than 4 pixels from
+    // where it last restarted.
+    if (std::llabs(static_cast<long long>(mx) - ToolTipMx) > 4 || std::llabs(static_cast<long long>(my) - ToolTipMy) > 4) {
+        ToolTipDelay = int_from_double(timer_ms());
+        ToolTipMx = mx;
+        ToolTipMy = my;
+    }
+
+    // Click edges, top dialog only: -1 the frame the button goes down, 1 the
+    // frame it comes up.
+    int b1 = 0;
+    const int b2 = 0;
+    if (is_current) {
+        if (realb1 != 0 && mouse_down == 0) {
+            b1 = -1;
+            mouse_down = 1;
+            movemousex = mx;
+            movemousey = my;
+        }
+        if (realb1 == 0 && mouse_down > 0) {
+            b1 = 1;
+            mouse_down = 0;
+        }
+    }
+
+    set_viewport(0, 0, 0, 0);
+    const int c1 = d.col_bright;
+    const int c2 = d.col_norm;
+    int x = d.xpos;
+    int y = d.ypos;
+    int width = d.main.width;
+    int height = d.main.height;
+
+    // Moving by the caption bar; a press there while a widget holds the focus
+    // first takes the focus away, the drag starts a frame later.
+    if (is_current && d.moveable != 0) {
+        if (realb1 != 0) {
+            const bool hit = boxes_overlap(x, y, width, caption_height, mx, my, 1, 1);
+            if ((hit || d.moving != 0) && d.focus_Str.empty()) {
+                d.moving = 1;
+                x = tavix_sat(std::max(0LL, static_cast<long long>(mx) + x - movemousex));
+                y = tavix_sat(std::max(0LL, static_cast<long long>(my) + y - movemousey));
+                d.xpos = x;
+                d.ypos = y;
+            } else if (hit) {
+                d.focus_Str = "";
+            }
+        } else {
+            d.moving = 0;
+        }
+    }
+
+    // Caption bar and border.
+    const bool captioned = d.moveable != 0 || !d.main.text_Str.empty();
+    if (captioned) {
+        const int outer = y;
+        y = tavix_sat(static_cast<long long>(y) + caption_height + 4);
+        tavix_gradient_rect(c1, c2, x + 1, outer + 1, width - 2, caption_height + 4);
+        // A dialog sized down to nothing has no room for its caption; an empty
+        // viewport would print it over the whole screen.
+        if (width - 2 > 0) {
+            set_viewport(x + 1, outer + 1, width - 2, caption_height + 4);
+            tavix_print(d.main.text_Str, 3, 1, 1);
+            set_viewport(0, 0, 0, 0);
+        }
+        const int outer_h = tavix_sat(static_cast<long long>(caption_height) + height + 4);
+        tavix_outline_rect(x, outer, width, outer_h, c2);
+        d.screen_x = x;
+        d.screen_y = outer;
+        d.screen_w = width;
+        d.screen_h = outer_h;
+    } else {
+        tavix_outline_rect(x, y, width, height, c2);
+        d.screen_x = x;
+        d.screen_y = y;
+        d.screen_w = width;
+        d.screen_h = height;
+    }
+
+    // Background, flat.
+    tavix_gradient_rect(c1, c1, x + 1, y + 1, width - 2, height - 2);
+    int ytop = y;
+    int yclip = y;
+
+    // Sizer in the client area's bottom-right corner.
+    const int s = max_int(2 * tx, gTavixScrollbarWidth);
+    if (is_current && (d.scaleable != 0 || d.scaleing != 0)) {
+        if (realb1 != 0) {
+            const bool hit = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
+            if (hit || d.scaleing != 0) {
+                d.scaleing = 1;
+                width = tavix_sat(std::max(0LL, static_cast<long long>(mx) + width - movemousex));
+                height = tavix_sat(std::max(0LL, static_cast<long long>(my) + height - movemousey));
+                d.main.width = width;
+                d.main.height = height;
+            }
+        } else {
+            d.scaleing = 0;
+        }
+    }
+    if (d.scaleable != 0 || d.scaleing != 0) {
+        const bool hovered = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
+        const int col = hovered ? d.col_hover_norm : d.col_norm;
+        const int r = y + height - s - 3;
+        draw_rect(x + width - s / 3 - 5, r, s / 3, 2, col);
+        draw_rect(x + width - (2 * s) / 3 - 5, r + s / 3, (2 * s) / 3, 2, col);
+        draw_rect(x + width - s - 5, r + 2 * (s / 3), s, 2, col);
+    }
+
+    if (is_current) {
+        movemousex = mx;
+        movemousey = my;
+    }
+
+    // Inner margin; the row cursor starts there.
+    x += 3;
+    y += 3;
+    ytop += 3;
+    yclip += 3;
+    width -= 6;
+    height -= 6;
+    int xpos = x;
+    int ypos = y;
+
+    // The dialog's own scrollbar, from the content height of the last frame.
+    if (is_current) {
+        int range = max_int(0, tavix_sat(static_cast<long long>(d.content_height) - height - 12));
+        if (range != 0) range += 24;
+        d.main.scrollmax = range;
+        const int hgrp = d.scaleable != 0 ? max_int(32, s) : 0;
+        if (tavix_handle_scrollbar(d, d.main, mx - x + 10, my - y, b1, b2, height - hgrp) != 0) {
+            if (width > 0 && height > 0) {
+                set_viewport(x, y, width, height);
+                tavix_draw_scrollbar(d, d.main, width, height - hgrp, height, 0);
+                set_viewport(0, 0, 0, 0);
+            }
+            width -= s;
+            ypos = tavix_sat(static_cast<long long>(ypos) - d.main.scroll);
+            ytop = tavix_sat(static_cast<long long>(ytop) - d.main.scroll);
+        }
+    }
+
+    int dy_line = 0;
+    if (d.order.size() != d.widgets.size())
+        debug_output("Draw order is messed up " + string_from_int(d.order.size()) + "/" +
+                     string_from_int(d.widgets.size()) + "\n");
+
+    const int show_tips = timer_ms() - ToolTipDelay > 500 ? 1 : 0;
+    const int xclip = x + width;
+    const int ybclip = yclip + height;
+
+    // The walk; the size is read again before each pass, so widgets created
+    // during the walk are shown in the same frame.
+    for (int od = 0; od <= d.order.size() - 1; ++od) {
+        tavix_show_widget(d, od, xpos, ypos, dy_line, width, is_current, spacing, xclip, yclip, ybclip, mx, my, b1, b2,
+                          x, y, show_tips);
+        // A callback that popped this very dialog leaves nothing to finish.
+        if (!tavix_dialog_on_stack(d)) {
+            set_viewport(0, 0, 0, 0);
+            return;
+        }
+    }
+    set_viewport(0, 0, 0, 0);
+
+    if (is_current == 0) {
+        set_alpha_mode(-0.5);
+        const int h = captioned ? tavix_sat(static_cast<long long>(d.main.height) + caption_height + 4) : d.main.height;
+        draw_rect(d.xpos, d.ypos, d.main.width, h, 0);
+        set_alpha_mode(0);
+    }
+
+    show_system_pointer(1);
+
+    // The scroll shift cancels out: ypos and ytop moved by the same amount.
+    const int content = tavix_sat(static_cast<long long>(spacing) + ypos + dy_line - ytop);
+    if (is_current) d.content_height = content;
+
+    tavix_serve_request(d);
 }

@@ -1,0 +1,58 @@
+// The kind table and the request services through which the frame loop reaches
+// the widget kinds and the standard dialogs above it.
+#include "tavix/frame/registry.h"
+
+#include <vector>
+
+#include "tavix/frame/show_internal.h"
+
+namespace {
+
+struct KIND_ENTRY {
+    std::string kind_Str;
+    TAVIX_DRAW_FN draw = nullptr;
+    TAVIX_HANDLE_FN handle = nullptr;
+};
+
+// Function-local so that a kind registering from another unit's static
+// initialiser always finds the table constructed, whatever the order of units.
+std::vector<KIND_ENTRY>& kind_table() {
+    static std::vector<KIND_ENTRY> table;
+    return table;
+}
+
+const KIND_ENTRY* find_kind(const std::string& kind) {
+    for (const KIND_ENTRY& e : kind_table())
+        if (e.kind_Str == kind) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+// Constant-initialised (all members nullptr), so it is ready before any
+// dynamic initialiser of another unit fills it.
+constinit TAVIX_REQUEST_SERVICES tavix_request_services{};
+
+bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HANDLE_FN handle) {
+    for (KIND_ENTRY& e : kind_table()) {
+        if (e.kind_Str == kind) {
+            e.draw = draw;
+            e.handle = handle;
+            return true;
+        }
+    }
+    kind_table().push_back(KIND_ENTRY{kind, draw, handle});
+    return true;
+}
+
+TAVIX_DRAW_FN tavix_kind_draw(const std::string& kind) {
+    const KIND_ENTRY* e = find_kind(kind);
+    return e != nullptr ? e->draw : nullptr;
+}
+
+TAVIX_HANDLE_FN tavix_kind_handle(const std::string& kind) {
+    const KIND_ENTRY* e = find_kind(kind);
+    return e != nullptr ? e->handle : nullptr;
+}
+
+bool tavix_kind_registered(const std::string& kind) { return find_kind(kind) != nullptr; }

@@ -1,0 +1,91 @@
+// Serving the requests that widget handlers post during the walk: the modal
+// dialog runs nested inside the show, and its result goes back into the asking
+// widget by id.
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+#include "tavix/frame/registry.h"
+#include "tavix/frame/show_internal.h"
+
+namespace {
+
+// The asking widget is looked up again in the top dialog once the modal dialog
+// has popped its own; when it is gone, writing would create a stray widget of
+// no kind, which ends the program the first time it is handled.
+bool asking_widget_exists(const std::string& id_Str) {
+    return tavix_stack.size() > 0 && tavix_index(tavix_stack[-1], id_Str, 0) >= 0;
+}
+
+}  // namespace
+
+void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
+    // Taken out before any modal dialog starts, so the shows of its loop do
+    // not serve it again.
+    const int kind = tavix_vals.kick;
+    tavix_vals.kick = 0;
+    const std::string id_Str = tavix_vals.kickid_Str;
+    // tavix_vals is not touched from here on: the modal dialog re-enters the show.
+
+    const TAVIX_REQUEST_SERVICES& svc = tavix_request_services;
+    switch (kind) {
+        case 1: {  // colour button
+            if (svc.pickcolor == nullptr) return;
+            const int old = string_to_int(string_substring(Tavix_get_Str(id_Str, "TEXT"), 5, 64));
+            const int c = svc.pickcolor(old);
+            if (!asking_widget_exists(id_Str)) return;
+            Tavix_set(id_Str, "TEXT", "SPR_C" + string_from_int(c));
+            Tavix_set(id_Str, "CLICKED", "1");
+            return;
+        }
+        case 2: {  // text field with automatic input
+            if (svc.inputdlg == nullptr) return;
+            const std::string type_Str = Tavix_get_Str(id_Str, "TYPE");
+            int bSingleText = 0;
+            int bIsNumber = 0;
+            if (type_Str == "SINGLETEXT") bSingleText = 1;
+            if (type_Str == "NUMBERTEXT") {
+                bSingleText = 1;
+                bIsNumber = 1;
+            }
+            const std::string text_Str = svc.inputdlg(Tavix_get_Str(id_Str, "TEXT"), 0, 0, bSingleText, bIsNumber);
+            if (!asking_widget_exists(id_Str)) return;
+            Tavix_set(id_Str, "TEXT", text_Str);
+            return;
+        }
+        case 3: {  // combo box
+            if (svc.combo_popup == nullptr) return;
+            int sw = 0;
+            int sh = 0;
+            screen_size(sw, sh);
+            const int sel = int_from_double(Tavix_get(id_Str, "SELECT"));
+            const std::string items_Str = Tavix_get_Str(id_Str, "TEXT");
+            const int yh = int_from_double(Tavix_get(id_Str, "YPOS"));
+            const int w = int_from_double(Tavix_get(id_Str, "WIDTH"));
+            const int ypos = int_from_double(Tavix_get(id_Str, "YPOS"));
+            const int xpos = int_from_double(Tavix_get(id_Str, "XPOS"));
+            // Opens over the combo box's corner, at least 16 pixels from the
+            // right screen edge, as high as the room down to the bottom.
+            const int i = svc.combo_popup(min_int(sw - 16, xpos), ypos, w, max_int(16, tavix_sat(static_cast<long long>(sh) - yh)),
+                                          items_Str, sel);
+            if (i < 0 || !asking_widget_exists(id_Str)) return;
+            Tavix_set(id_Str, "SELECT", string_from_int(i));
+            Tavix_set(id_Str, "CLICKED", "1");
+            return;
+        }
+        case 4: {  // file field
+            if (svc.pickfile == nullptr) return;
+            // The field's own pattern; its handler made an empty one "*.*".
+            std::string filter_Str = Tavix_get_Str(id_Str, "FILTER");
+            if (filter_Str.empty()) filter_Str = "*.*";
+            const std::string path_Str = svc.pickfile(1, filter_Str, 0);
+            if (!asking_widget_exists(id_Str)) return;
+            // Also an empty path: Cancel empties the field.
+            Tavix_set(id_Str, "TEXT", path_Str);
+            return;
+        }
+        default:
+            return;  // unknown kinds are dropped
+    }
+}

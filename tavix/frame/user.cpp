@@ -1,0 +1,92 @@
+// User-defined widgets: kinds of the application's own, drawn and told of
+// clicks through a callback; the placeholder drawing and the stop screen of a
+// widget that lacks its callback; the operations callable by name.
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/text.h"
+#include "tavix/frame/frame.h"
+
+namespace {
+
+// Exit code of a program stopped by a user-defined widget without callback:
+// a developer's mistake, so the run must not look like a success.
+constexpr int kMissingCallbackExitCode = 1;
+
+// The section markers. Their names with double underscores are reserved in
+// C++, so the operations have ordinary names and the table carries the names.
+double tavix_section_callbacks() { return 0; }
+double tavix_section_helpers() { return 0; }
+double tavix_section_widgets() { return 0; }
+
+struct NAMED_OP {
+    const char* name;
+    TAVIX_NAMED_FN op;
+};
+
+constexpr NAMED_OP kNamedOps[] = {
+    {"__Tavix_Callbacks__", tavix_section_callbacks},
+    {"__Tavix_Helpers___", tavix_section_helpers},
+    {"__Tavix_Widgets___", tavix_section_widgets},
+};
+
+}  // namespace
+
+TAVIX_NAMED_FN tavix_find_named_op(const std::string& name_Str) {
+    for (const NAMED_OP& e : kNamedOps)
+        if (name_Str == e.name) return e.op;
+    return nullptr;
+}
+
+int tavix_named_op_count() { return static_cast<int>(sizeof(kNamedOps) / sizeof(kNamedOps[0])); }
+
+std::string tavix_named_op_name(int i) {
+    if (i < 0 || i >= tavix_named_op_count()) return "";
+    return kNamedOps[i].name;
+}
+
+void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int width, int height) {
+    Tavix_widget(id_Str, "", width, height);
+    Tavix_set(id_Str, "TYPE", user_type_Str);
+}
+
+void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr,
+                   int width, int height) {
+    Tavix_user(id_Str, user_type_Str, width, height);
+    TAVIX_DIALOG& dlg = tavix_top();
+    // An empty id named an automatic widget the caller does not know; no
+    // widget has the empty id, so no callback is stored.
+    const int iw = tavix_index(dlg, id_Str, 0);
+    if (iw >= 0) dlg.widgets[iw].callback = fkt_ptr;
+    if (fkt_ptr != nullptr) {
+        std::string info_Str;
+        tavix_call_user(id_Str, "INIT", info_Str);
+    }
+}
+
+void tavix_call_user(const std::string& id_Str, const std::string& verb_Str, std::string& info_Str) {
+    TAVIX_DIALOG& dlg = tavix_top();
+    const int iw = tavix_index(dlg, id_Str, 0);
+    if (iw < 0) return;
+    TAVIX_USER_CALLBACK callback = dlg.widgets[iw].callback;
+    if (callback == nullptr) return;
+    callback(id_Str, verb_Str, info_Str);
+}
+
+void tavix_draw_user(const std::string& id_Str, int width, int height, int /*ytop*/) {
+    // Starts at the top of the visible part even when the widget's top is clipped.
+    tavix_gradient_rect(0, 0xFFFFFF, 0, 0, width, height);
+    print_text("user: id=" + id_Str, 0, 0, 0);
+}
+
+void tavix_handle_user(const std::string& id_Str, int /*mx*/, int /*my*/, int /*b1*/, int /*b2*/) {
+    set_viewport(0, 0, 0, 0);
+    draw_rect(0, 0, 1024, 1024, 0x4080FF);
+    print_text("Must overwrite: tavix_handle_user", 0, 0, 0);
+    print_text("for item: " + id_Str, 0, 20, 0);
+    print_text("type=" + Tavix_get_Str(id_Str, "TYPE"), 0, 40, 0);
+    show_frame();
+    wait_mouse_click();
+    set_error_code(kMissingCallbackExitCode);
+    end_program();
+}
