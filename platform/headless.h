@@ -50,4 +50,7 @@ int canvas_height();
 uint32_t presented_pixel(int x, int y);
 bool save_png(const std::string& path, bool presented = false);
 
+// Whether the program last asked for the system mouse pointer to be shown.
+bool system_pointer_shown();
+
 }  // namespace headless

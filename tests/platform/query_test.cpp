@@ -15,6 +15,7 @@ class LocaleEnv : public testing::Test {
 protected:
     void SetUp() override {
         headless_clear_query_overrides();
+        platform_set_glext_hook(nullptr);   // the headless backend installs one
         for (const char* v : kVars) {
             const char* old = std::getenv(v);
             saved_.push_back(old ? std::optional<std::string>(old) : std::nullopt);

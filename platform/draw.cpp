@@ -1,0 +1,296 @@
+// The software canvas: rectangles, lines, colour-graded triangle strips,
+// blending and the viewport. Integer arithmetic throughout (vertex positions are
+// snapped to 1/256 pixel first), so the same calls give the same pixels on every
+// machine.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace canvas {
+
+Surface screen;
+DrawState state;
+
+void resize(int w, int h) {
+    screen.w = std::max(1, w);
+    screen.h = std::max(1, h);
+    screen.px.assign(static_cast<size_t>(screen.w) * static_cast<size_t>(screen.h), 0u);
+    begin_frame();
+}
+
+void begin_frame() {
+    std::fill(screen.px.begin(), screen.px.end(), 0u);
+    state = DrawState{};
+    state.clip_x1 = screen.w;
+    state.clip_y1 = screen.h;
+}
+
+namespace {
+// Drawing works before any backend starts: a canvas of the usual client size.
+struct DefaultCanvas {
+    DefaultCanvas() { resize(320, 240); }
+} g_default_canvas;
+}  // namespace
+
+}  // namespace canvas
+
+using canvas::Blend;
+using canvas::screen;
+using canvas::state;
+
+namespace {
+
+constexpr uint32_t kTransparentColour = 0x8000FF;
+constexpr int64_t kSub = 256;                 // sub-pixel steps per pixel
+constexpr int64_t kCoordLimit = 1ll << 24;    // pixels; keeps the products in 64 bits
+
+uint32_t rgb_of(int colour) { return static_cast<uint32_t>(colour) & 0xFFFFFFu; }
+
+// The rect/line colour rule: 0x8000FF has alpha 0, so it vanishes whenever
+// blending is on.
+bool invisible(uint32_t rgb) { return rgb == kTransparentColour && state.blend != Blend::Off; }
+
+inline void put_flat(uint32_t& d, uint32_t rgb) {
+    switch (state.blend) {
+    case Blend::Off: d = rgb; break;
+    case Blend::Translucent: d = canvas::blend_over(d, rgb, state.alpha); break;
+    case Blend::Additive: d = canvas::blend_add(d, rgb, state.alpha); break;
+    }
+}
+
+inline uint32_t& at(int x, int y) {
+    return screen.px[static_cast<size_t>(y) * static_cast<size_t>(screen.w) + static_cast<size_t>(x)];
+}
+
+// Fills the screen-space box [x0, x1) x [y0, y1), clipped.
+void fill_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb) {
+    x0 = std::max<int64_t>(x0, state.clip_x0);
+    y0 = std::max<int64_t>(y0, state.clip_y0);
+    x1 = std::min<int64_t>(x1, state.clip_x1);
+    y1 = std::min<int64_t>(y1, state.clip_y1);
+    for (int64_t y = y0; y < y1; ++y)
+        for (int64_t x = x0; x < x1; ++x) put_flat(at(static_cast<int>(x), static_cast<int>(y)), rgb);
+}
+
+bool inside_clip(int64_t x, int64_t y) {
+    return x >= state.clip_x0 && x < state.clip_x1 && y >= state.clip_y0 && y < state.clip_y1;
+}
+
+int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+// ---- Triangle strips ----------------------------------------------------------
+struct Vertex {
+    int64_t x, y;   // screen space, 1/256 pixel
+    int r, g, b;
+};
+
+std::vector<Vertex> g_vertices;
+int g_poly_mode = 2;
+
+int64_t to_fixed(double v, int origin) {
+    if (std::isnan(v)) v = 0;
+    double f = std::floor(v * static_cast<double>(kSub) + 0.5);
+    const double lim = static_cast<double>(kCoordLimit * kSub);
+    f = std::clamp(f, -lim, lim);
+    return static_cast<int64_t>(f) + static_cast<int64_t>(origin) * kSub;
+}
+
+// Edge function of the directed edge u -> v at point (px, py).
+inline int64_t edge(const Vertex& u, const Vertex& v, int64_t px, int64_t py) {
+    return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
+}
+
+// With the winding used below (positive area), an edge is a top edge when it
+// runs horizontally to the right, a left edge when it runs up.
+inline bool top_left(const Vertex& u, const Vertex& v) {
+    int64_t dx = v.x - u.x, dy = v.y - u.y;
+    return (dy == 0 && dx > 0) || dy < 0;
+}
+
+// Fills the pixels whose centres lie inside the triangle (top-left rule on the
+// edges), colours interpolated barycentrically.
+void raster_triangle(Vertex a, Vertex b, Vertex c) {
+    int64_t area = edge(a, b, c.x, c.y);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    int64_t minx = std::min({a.x, b.x, c.x}), maxx = std::max({a.x, b.x, c.x});
+    int64_t miny = std::min({a.y, b.y, c.y}), maxy = std::max({a.y, b.y, c.y});
+    // Pixels whose centre (p * 256 + 128) can lie in the box.
+    int64_t px0 = std::max<int64_t>(floor_div(minx - kSub / 2, kSub), state.clip_x0);
+    int64_t px1 = std::min<int64_t>(floor_div(maxx - kSub / 2, kSub) + 1, state.clip_x1);
+    int64_t py0 = std::max<int64_t>(floor_div(miny - kSub / 2, kSub), state.clip_y0);
+    int64_t py1 = std::min<int64_t>(floor_div(maxy - kSub / 2, kSub) + 1, state.clip_y1);
+    if (px0 >= px1 || py0 >= py1) return;
+
+    const int64_t bias0 = top_left(b, c) ? 0 : -1;
+    const int64_t bias1 = top_left(c, a) ? 0 : -1;
+    const int64_t bias2 = top_left(a, b) ? 0 : -1;
+    const bool flat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+    const uint32_t flat_rgb = static_cast<uint32_t>(a.r | (a.g << 8) | (a.b << 16));
+    // Per pixel step in x, each edge function changes by -(v.y - u.y) * kSub.
+    const int64_t step0 = -(c.y - b.y) * kSub, step1 = -(a.y - c.y) * kSub, step2 = -(b.y - a.y) * kSub;
+
+    for (int64_t py = py0; py < py1; ++py) {
+        const int64_t sy = py * kSub + kSub / 2;
+        const int64_t sx = px0 * kSub + kSub / 2;
+        int64_t w0 = edge(b, c, sx, sy), w1 = edge(c, a, sx, sy), w2 = edge(a, b, sx, sy);
+        for (int64_t px = px0; px < px1; ++px, w0 += step0, w1 += step1, w2 += step2) {
+            if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
+            uint32_t rgb = flat_rgb;
+            if (!flat) {
+                const int64_t half = area / 2;
+                int64_t r = (w0 * a.r + w1 * b.r + w2 * c.r + half) / area;
+                int64_t g = (w0 * a.g + w1 * b.g + w2 * c.g + half) / area;
+                int64_t bl = (w0 * a.b + w1 * b.b + w2 * c.b + half) / area;
+                rgb = static_cast<uint32_t>(std::clamp<int64_t>(r, 0, 255) | (std::clamp<int64_t>(g, 0, 255) << 8) |
+                                            (std::clamp<int64_t>(bl, 0, 255) << 16));
+            }
+            put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
+        }
+    }
+}
+
+}  // namespace
+
+// ---- Operations -------------------------------------------------------------------
+
+void draw_rect(int x, int y, int w, int h, int colour) {
+    const uint32_t rgb = rgb_of(colour);
+    if (w == 0 || h == 0 || invisible(rgb)) return;
+    // A negative size extends left/up from (x, y), which stays covered.
+    int64_t x0 = w > 0 ? int64_t{x} : int64_t{x} + w + 1;
+    int64_t y0 = h > 0 ? int64_t{y} : int64_t{y} + h + 1;
+    int64_t aw = w > 0 ? int64_t{w} : -int64_t{w};
+    int64_t ah = h > 0 ? int64_t{h} : -int64_t{h};
+    x0 += state.origin_x;
+    y0 += state.origin_y;
+    fill_box(x0, y0, x0 + aw, y0 + ah, rgb);
+}
+
+void draw_line(int x1, int y1, int x2, int y2, int colour) {
+    const uint32_t rgb = rgb_of(colour);
+    if (invisible(rgb)) return;
+    const int64_t ax = int64_t{x1} + state.origin_x, ay = int64_t{y1} + state.origin_y;
+    const int64_t bx = int64_t{x2} + state.origin_x, by = int64_t{y2} + state.origin_y;
+    const int64_t dx = bx - ax, dy = by - ay;
+    const int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    if (n == 0) {
+        if (inside_clip(ax, ay)) put_flat(at(static_cast<int>(ax), static_cast<int>(ay)), rgb);
+        return;
+    }
+    // Step i along the major axis; the minor offset is i * d / n rounded half
+    // up. Only the steps whose major coordinate lies in the clip box are walked.
+    const bool xmajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t major0 = xmajor ? ax : ay;
+    const int64_t dmajor = xmajor ? dx : dy;   // +-n
+    const int64_t lo = xmajor ? state.clip_x0 : state.clip_y0;
+    const int64_t hi = (xmajor ? state.clip_x1 : state.clip_y1) - 1;
+    int64_t i0, i1;
+    if (dmajor > 0) {
+        i0 = std::max<int64_t>(0, lo - major0);
+        i1 = std::min<int64_t>(n, hi - major0);
+    } else {
+        i0 = std::max<int64_t>(0, major0 - hi);
+        i1 = std::min<int64_t>(n, major0 - lo);
+    }
+    const int64_t dminor = xmajor ? dy : dx;
+    const int64_t minor0 = xmajor ? ay : ax;
+    const int64_t sgn = dmajor > 0 ? 1 : -1;
+    for (int64_t i = i0; i <= i1; ++i) {
+        const int64_t mj = major0 + sgn * i;
+        const int64_t mn = minor0 + floor_div(2 * i * dminor + n, 2 * n);
+        const int64_t px = xmajor ? mj : mn, py = xmajor ? mn : mj;
+        if (inside_clip(px, py)) put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
+    }
+}
+
+void poly_begin(int /*texture*/, int mode) {
+    g_vertices.clear();
+    g_poly_mode = mode;
+}
+
+void poly_vertex(double x, double y, double /*u*/, double /*v*/, int colour) {
+    const uint32_t rgb = rgb_of(colour);
+    g_vertices.push_back(Vertex{to_fixed(x, state.origin_x), to_fixed(y, state.origin_y),
+                                static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                                static_cast<int>((rgb >> 16) & 0xFF)});
+}
+
+// Mode 2: triangle strip; 3: fan; anything else: separate triangles.
+void poly_end() {
+    const size_t n = g_vertices.size();
+    if (g_poly_mode == 2) {
+        for (size_t i = 0; i + 2 < n; ++i) raster_triangle(g_vertices[i], g_vertices[i + 1], g_vertices[i + 2]);
+    } else if (g_poly_mode == 3) {
+        for (size_t i = 1; i + 1 < n; ++i) raster_triangle(g_vertices[0], g_vertices[i], g_vertices[i + 1]);
+    } else {
+        for (size_t i = 0; i + 2 < n; i += 3) raster_triangle(g_vertices[i], g_vertices[i + 1], g_vertices[i + 2]);
+    }
+    g_vertices.clear();
+}
+
+void set_alpha_mode(double a) {
+    if (std::isnan(a) || a == 0) {
+        state.blend = Blend::Off;
+        state.alpha = 255;
+        return;
+    }
+    state.blend = a < 0 ? Blend::Translucent : Blend::Additive;
+    const double m = std::min(1.0, std::fabs(a));
+    state.alpha = static_cast<int>(std::floor(m * 255.0 + 0.5));
+}
+
+void set_viewport(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) {
+        state.origin_x = state.origin_y = 0;
+        state.clip_x0 = state.clip_y0 = 0;
+        state.clip_x1 = screen.w;
+        state.clip_y1 = screen.h;
+        return;
+    }
+    state.origin_x = x;
+    state.origin_y = y;
+    state.clip_x0 = static_cast<int>(std::clamp<int64_t>(x, 0, screen.w));
+    state.clip_y0 = static_cast<int>(std::clamp<int64_t>(y, 0, screen.h));
+    state.clip_x1 = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, 0, screen.w));
+    state.clip_y1 = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, 0, screen.h));
+}
+
+void screen_size(int& w, int& h) {
+    w = screen.w;
+    h = screen.h;
+}
+
+namespace {
+void span(int x, int w, int64_t& lo, int64_t& hi) {
+    if (w > 0) {
+        lo = x;
+        hi = int64_t{x} + w - 1;
+    } else if (w == 0) {
+        lo = hi = x;
+    } else {
+        lo = int64_t{x} + w + 1;
+        hi = x;
+    }
+}
+}  // namespace
+
+bool boxes_overlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+    int64_t ax0, ax1, ay0, ay1, bx0, bx1, by0, by1;
+    span(x1, w1, ax0, ax1);
+    span(y1, h1, ay0, ay1);
+    span(x2, w2, bx0, bx1);
+    span(y2, h2, by0, by1);
+    return ax0 <= bx1 && bx0 <= ax1 && ay0 <= by1 && by0 <= ay1;
+}

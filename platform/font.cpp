@@ -1,0 +1,180 @@
+// Bitmap fonts: 32 slots, each an image of 16 x 16 character cells indexed by
+// byte value. Kerning advances by each glyph's inked width plus one pixel.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace {
+
+#include "platform/font_builtin.inc"
+
+constexpr int kFontSlots = 32;
+
+struct Font {
+    int cw = 0, ch = 0;                  // cell size; 0 = empty slot
+    int img_w = 0;
+    std::vector<uint32_t> img;           // 0xAABBGGRR, 16 x 16 cells
+    std::array<int, 256> ink_left{};     // first inked column of the cell
+    std::array<int, 256> advance{};      // kerned advance
+};
+
+// Measures every cell: kerned glyphs are drawn from their first inked column and
+// advance by the inked width plus one; a cell without ink (a space) advances by
+// half a cell.
+void measure(Font& f) {
+    for (int c = 0; c < 256; ++c) {
+        const int ox = (c % 16) * f.cw, oy = (c / 16) * f.ch;
+        int left = -1, right = -1;
+        for (int x = 0; x < f.cw; ++x) {
+            for (int y = 0; y < f.ch; ++y) {
+                if ((f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >> 24) != 0) {
+                    if (left < 0) left = x;
+                    right = x;
+                    break;
+                }
+            }
+        }
+        if (left < 0) {
+            f.ink_left[static_cast<size_t>(c)] = 0;
+            f.advance[static_cast<size_t>(c)] = std::max(1, f.cw / 2);
+        } else {
+            f.ink_left[static_cast<size_t>(c)] = left;
+            f.advance[static_cast<size_t>(c)] = right - left + 2;
+        }
+    }
+}
+
+Font make_builtin() {
+    Font f;
+    f.cw = kBuiltinCellW;
+    f.ch = kBuiltinCellH;
+    f.img_w = 16 * f.cw;
+    f.img.assign(static_cast<size_t>(f.img_w) * static_cast<size_t>(16 * f.ch), 0u);
+    for (int c = 0; c < 256; ++c)
+        for (int y = 0; y < f.ch; ++y)
+            for (int x = 0; x < f.cw; ++x)
+                if (kBuiltinFont[c][y] & (0x80 >> x))
+                    f.img[static_cast<size_t>((c / 16) * f.ch + y) * static_cast<size_t>(f.img_w) +
+                          static_cast<size_t>((c % 16) * f.cw + x)] = 0xFF000000u;
+    measure(f);
+    return f;
+}
+
+const Font& builtin() {
+    static const Font f = make_builtin();
+    return f;
+}
+
+std::array<Font, kFontSlots>& fonts() {
+    static std::array<Font, kFontSlots> f;
+    return f;
+}
+
+int g_current = 0;
+
+// An empty slot measures and prints as the built-in font, so no caller ever
+// sees a zero cell size.
+const Font& current() {
+    const Font& f = fonts()[static_cast<size_t>(g_current)];
+    return f.cw > 0 ? f : builtin();
+}
+
+int ceil_to_int(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::ceil(v);
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+void draw_cell(const Font& f, int code, int from_col, int64_t x, int64_t y) {
+    using canvas::state;
+    const int ox = (code % 16) * f.cw, oy = (code / 16) * f.ch;
+    for (int j = 0; j < f.ch; ++j) {
+        const int64_t py = y + j;
+        if (py < state.clip_y0 || py >= state.clip_y1) continue;
+        const uint32_t* row = &f.img[static_cast<size_t>(oy + j) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox)];
+        for (int i = from_col; i < f.cw; ++i) {
+            const int64_t px = x + (i - from_col);
+            if (px < state.clip_x0 || px >= state.clip_x1) continue;
+            const uint32_t p = row[i];
+            if ((p >> 24) == 0) continue;
+            canvas::put_image_pixel(static_cast<int>(px), static_cast<int>(py), p & 0xFFFFFFu, static_cast<int>(p >> 24));
+        }
+    }
+}
+
+}  // namespace
+
+namespace canvas {
+void load_builtin_font(int slot) {
+    if (slot >= 0 && slot < kFontSlots) fonts()[static_cast<size_t>(slot)] = builtin();
+}
+void reset_fonts() {
+    for (Font& f : fonts()) f = Font{};
+    load_builtin_font(0);
+    g_current = 0;
+}
+}  // namespace canvas
+
+bool load_font(const std::string& png_path, int slot) {
+    if (slot < 0 || slot >= kFontSlots) return false;
+    Font f;
+    int w = 0, h = 0;
+    if (!canvas::read_png(png_path, w, h, f.img) || w < 16 || h < 16) {
+        canvas::load_builtin_font(slot);
+        return false;
+    }
+    f.cw = w / 16;
+    f.ch = h / 16;
+    f.img_w = w;
+    measure(f);
+    fonts()[static_cast<size_t>(slot)] = std::move(f);
+    return true;
+}
+
+void set_font(int slot) {
+    if (slot >= 0 && slot < kFontSlots) g_current = slot;
+}
+
+void print_text(const std::string& t, double x, double y, int kerning) {
+    const Font& f = current();
+    int64_t pen = int64_t{ceil_to_int(x)} + canvas::state.origin_x;
+    const int64_t top = int64_t{ceil_to_int(y)} + canvas::state.origin_y;
+    for (unsigned char c : t) {
+        if (pen >= canvas::state.clip_x1) break;
+        if (kerning) {
+            draw_cell(f, c, f.ink_left[c], pen, top);
+            pen += f.advance[c];
+        } else {
+            draw_cell(f, c, 0, pen, top);
+            pen += f.cw;
+        }
+    }
+}
+
+int text_width(const std::string& t, int kerning) {
+    const Font& f = current();
+    int64_t w = 0;
+    if (kerning) {
+        for (unsigned char c : t) w += f.advance[c];
+    } else {
+        w = static_cast<int64_t>(t.size()) * f.cw;
+    }
+    return static_cast<int>(std::min<int64_t>(w, 2147483647));
+}
+
+void font_size(int& w, int& h) {
+    w = current().cw;
+    h = current().ch;
+}
+
+void font_size_double(double& w, double& h) {
+    w = current().cw;
+    h = current().ch;
+}

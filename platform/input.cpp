@@ -1,0 +1,82 @@
+// Input, time and the frame loop's entry points, dispatched to the active
+// backend (the window once it has started, headless otherwise).
+#include <algorithm>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace input {
+
+State state;
+
+void reset() { state = State{}; }
+
+void queue_typed(unsigned char byte) {
+    if (state.typed.size() < 16) state.typed.push_back(byte);
+}
+
+void check_quit_keys() {
+    if (state.keys[1] || (state.keys[56] && state.keys[62])) end_program_normally();
+}
+
+}  // namespace input
+
+void show_frame() {
+    if (backend::window_active())
+        backend::window_show_frame();
+    else
+        backend::headless_show_frame();
+}
+
+void idle_until_input() {
+    if (backend::window_active()) backend::window_idle_until_input();
+    // Headless input is scripted per frame: nothing to wait for.
+}
+
+void wait_mouse_click() {
+    auto poll = [] {
+        if (backend::window_active())
+            backend::window_poll();
+        else
+            backend::headless_poll();
+    };
+    auto any = [] { return input::state.left || input::state.right; };
+    while (any()) poll();
+    while (!any()) poll();
+    while (any()) poll();
+}
+
+void read_mouse_state(int& x, int& y, int& left, int& right) {
+    int w = 0, h = 0;
+    screen_size(w, h);
+    x = std::clamp(input::state.mouse_x, 0, w);
+    y = std::clamp(input::state.mouse_y, 0, h);
+    left = input::state.left ? 1 : 0;
+    right = input::state.right ? 1 : 0;
+}
+
+int read_mouse_axis(int axis) {
+    if (axis == 3) return input::state.left ? 1 : 0;
+    return 0;
+}
+
+void show_system_pointer(int show) {
+    input::state.pointer_shown = show != 0;
+    if (backend::window_active()) backend::window_show_pointer(show != 0);
+}
+
+int key_down(int scancode) {
+    if (scancode < 0 || scancode > 255) return 0;
+    return input::state.keys[scancode] ? 1 : 0;
+}
+
+std::string read_typed_char() {
+    if (input::state.typed.empty()) return "";
+    const unsigned char c = input::state.typed.front();
+    input::state.typed.pop_front();
+    return std::string(1, static_cast<char>(c));
+}
+
+double timer_ms() {
+    return backend::window_active() ? backend::window_timer_ms() : backend::headless_timer_ms();
+}

@@ -1,0 +1,316 @@
+// The window backend: an SDL2 window of the program's client size whose frames
+// are the software canvas, presented through SDL's OpenGL renderer (its software
+// renderer where no OpenGL exists). Keyboard and mouse come from SDL events.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/canvas.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/program.h"
+
+namespace {
+
+struct Window {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    SDL_Texture* tex = nullptr;
+    bool gl = false;               // the renderer draws through OpenGL
+    Uint64 start = 0;
+    double next_frame_ms = 0;      // frame pacing deadline on timer_ms's scale
+    bool active = false;
+};
+
+Window g;
+
+double now_ms() {
+    const Uint64 t = SDL_GetPerformanceCounter() - g.start;
+    return static_cast<double>(t) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// SDL's scan codes (USB HID usage) to the PC keyboard's set-1 numbers, extended
+// keys (E0 prefix) at 128 + code.
+int pc_scancode(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
+        static const unsigned char letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                                  49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        return letters[sc - SDL_SCANCODE_A];
+    }
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) return 2 + (sc - SDL_SCANCODE_1);
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return 59 + (sc - SDL_SCANCODE_F1);
+    switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return 1;
+    case SDL_SCANCODE_MINUS: return 12;
+    case SDL_SCANCODE_EQUALS: return 13;
+    case SDL_SCANCODE_BACKSPACE: return 14;
+    case SDL_SCANCODE_TAB: return 15;
+    case SDL_SCANCODE_LEFTBRACKET: return 26;
+    case SDL_SCANCODE_RIGHTBRACKET: return 27;
+    case SDL_SCANCODE_RETURN: return 28;
+    case SDL_SCANCODE_LCTRL: return 29;
+    case SDL_SCANCODE_SEMICOLON: return 39;
+    case SDL_SCANCODE_APOSTROPHE: return 40;
+    case SDL_SCANCODE_GRAVE: return 41;
+    case SDL_SCANCODE_LSHIFT: return 42;
+    case SDL_SCANCODE_BACKSLASH: return 43;
+    case SDL_SCANCODE_COMMA: return 51;
+    case SDL_SCANCODE_PERIOD: return 52;
+    case SDL_SCANCODE_SLASH: return 53;
+    case SDL_SCANCODE_RSHIFT: return 54;
+    case SDL_SCANCODE_KP_MULTIPLY: return 55;
+    case SDL_SCANCODE_LALT: return 56;
+    case SDL_SCANCODE_SPACE: return 57;
+    case SDL_SCANCODE_CAPSLOCK: return 58;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 69;
+    case SDL_SCANCODE_SCROLLLOCK: return 70;
+    case SDL_SCANCODE_KP_7: return 71;
+    case SDL_SCANCODE_KP_8: return 72;
+    case SDL_SCANCODE_KP_9: return 73;
+    case SDL_SCANCODE_KP_MINUS: return 74;
+    case SDL_SCANCODE_KP_4: return 75;
+    case SDL_SCANCODE_KP_5: return 76;
+    case SDL_SCANCODE_KP_6: return 77;
+    case SDL_SCANCODE_KP_PLUS: return 78;
+    case SDL_SCANCODE_KP_1: return 79;
+    case SDL_SCANCODE_KP_2: return 80;
+    case SDL_SCANCODE_KP_3: return 81;
+    case SDL_SCANCODE_KP_0: return 82;
+    case SDL_SCANCODE_KP_PERIOD: return 83;
+    case SDL_SCANCODE_NONUSBACKSLASH: return 86;
+    case SDL_SCANCODE_F11: return 87;
+    case SDL_SCANCODE_F12: return 88;
+    case SDL_SCANCODE_KP_ENTER: return 156;
+    case SDL_SCANCODE_RCTRL: return 157;
+    case SDL_SCANCODE_KP_DIVIDE: return 181;
+    case SDL_SCANCODE_PRINTSCREEN: return 183;
+    case SDL_SCANCODE_RALT: return 184;
+    case SDL_SCANCODE_PAUSE: return 197;
+    case SDL_SCANCODE_HOME: return 199;
+    case SDL_SCANCODE_UP: return 200;
+    case SDL_SCANCODE_PAGEUP: return 201;
+    case SDL_SCANCODE_LEFT: return 203;
+    case SDL_SCANCODE_RIGHT: return 205;
+    case SDL_SCANCODE_END: return 207;
+    case SDL_SCANCODE_DOWN: return 208;
+    case SDL_SCANCODE_PAGEDOWN: return 209;
+    case SDL_SCANCODE_INSERT: return 210;
+    case SDL_SCANCODE_DELETE: return 211;
+    case SDL_SCANCODE_LGUI: return 219;
+    case SDL_SCANCODE_RGUI: return 220;
+    case SDL_SCANCODE_APPLICATION: return 221;
+    default: return 0;
+    }
+}
+
+// UTF-8 text to Latin-1 bytes; characters above U+00FF (and malformed bytes)
+// are dropped, as are control characters (Return, Backspace and Tab arrive
+// through their keys).
+void queue_utf8(const char* s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        unsigned cp;
+        int extra;
+        if (*p < 0x80) { cp = *p; extra = 0; }
+        else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1Fu; extra = 1; }
+        else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0Fu; extra = 2; }
+        else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07u; extra = 3; }
+        else { ++p; continue; }
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i) {
+            if ((*p & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (*p & 0x3Fu);
+            ++p;
+        }
+        if (ok && cp >= 0x20 && cp <= 0xFF && cp != 0x7F) input::queue_typed(static_cast<unsigned char>(cp));
+    }
+}
+
+void set_mouse_from_window(int wx, int wy) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(g.win, &ww, &wh);
+    // The canvas is stretched over the window should the window manager have
+    // given it another size.
+    input::state.mouse_x = ww > 0 ? static_cast<int>(static_cast<long long>(wx) * canvas::screen.w / ww) : wx;
+    input::state.mouse_y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * canvas::screen.h / wh) : wy;
+}
+
+// Handles one event. Button and key downs are latched: a press and release
+// between two polls still reads as held for one poll.
+void handle(const SDL_Event& e, bool& left_up, bool& right_up, bool* key_up) {
+    switch (e.type) {
+    case SDL_QUIT: end_program_normally();
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) end_program_normally();
+        break;
+    case SDL_MOUSEMOTION: set_mouse_from_window(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+        set_mouse_from_window(e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) { input::state.left = true; left_up = false; }
+        if (e.button.button == SDL_BUTTON_RIGHT) { input::state.right = true; right_up = false; }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        set_mouse_from_window(e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) left_up = true;
+        if (e.button.button == SDL_BUTTON_RIGHT) right_up = true;
+        break;
+    case SDL_KEYDOWN: {
+        const int sc = pc_scancode(e.key.keysym.scancode);
+        if (sc > 0) { input::state.keys[sc] = true; key_up[sc] = false; }
+        switch (e.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input::queue_typed(0x0A); break;
+        case SDLK_BACKSPACE: input::queue_typed(0x08); break;
+        case SDLK_TAB: input::queue_typed(0x09); break;
+        default: break;
+        }
+        break;
+    }
+    case SDL_KEYUP: {
+        const int sc = pc_scancode(e.key.keysym.scancode);
+        if (sc > 0) key_up[sc] = true;
+        break;
+    }
+    case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
+    default: break;
+    }
+}
+
+// Releases seen since the last poll take effect now, so the state a caller
+// reads between two polls includes every press of the previous interval.
+bool g_left_up = false, g_right_up = false;
+bool g_key_up[256] = {};
+
+void apply_releases() {
+    if (g_left_up) input::state.left = false;
+    if (g_right_up) input::state.right = false;
+    for (int i = 0; i < 256; ++i)
+        if (g_key_up[i]) input::state.keys[i] = false;
+    g_left_up = g_right_up = false;
+    std::fill(std::begin(g_key_up), std::end(g_key_up), false);
+}
+
+void pump(int wait_ms) {
+    apply_releases();
+    SDL_Event e;
+    if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e, g_left_up, g_right_up, g_key_up);
+    while (SDL_PollEvent(&e)) handle(e, g_left_up, g_right_up, g_key_up);
+    // A release whose press came in an earlier poll applies at once.
+    input::check_quit_keys();
+}
+
+void present() {
+    SDL_UpdateTexture(g.tex, nullptr, canvas::screen.px.data(), canvas::screen.w * 4);
+    SDL_RenderClear(g.ren);
+    SDL_RenderCopy(g.ren, g.tex, nullptr, nullptr);
+    SDL_RenderPresent(g.ren);
+}
+
+void shutdown() {
+    if (g.tex) SDL_DestroyTexture(g.tex);
+    if (g.ren) SDL_DestroyRenderer(g.ren);
+    if (g.win) SDL_DestroyWindow(g.win);
+    g = Window{};
+    SDL_Quit();
+}
+
+bool gl_function(const std::string& name) {
+    if (!g.gl || name.empty()) return false;
+    if (name.rfind("GL_", 0) == 0) return SDL_GL_ExtensionSupported(name.c_str()) == SDL_TRUE;
+    return SDL_GL_GetProcAddress(name.c_str()) != nullptr;
+}
+
+}  // namespace
+
+namespace backend {
+
+bool window_active() { return g.active; }
+
+bool window_start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Corvane: no display (%s)\n", SDL_GetError());
+        return false;
+    }
+    const int w = std::max(1, platform_settings.client_width);
+    const int h = std::max(1, platform_settings.client_height);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (platform_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, platform_settings.multisampling ? 1 : 0);
+    g.win = SDL_CreateWindow(program_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!g.win) {
+        // No OpenGL at all: an ordinary window for the software renderer.
+        flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
+        g.win = SDL_CreateWindow(program_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    }
+    if (!g.win) {
+        std::fprintf(stderr, "Corvane: cannot open a window (%s)\n", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    g.ren = SDL_CreateRenderer(g.win, -1, SDL_RENDERER_ACCELERATED);
+    if (!g.ren) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        g.ren = SDL_CreateRenderer(g.win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!g.ren) {
+        std::fprintf(stderr, "Corvane: cannot draw into the window (%s)\n", SDL_GetError());
+        SDL_DestroyWindow(g.win);
+        SDL_Quit();
+        g = Window{};
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(g.ren, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
+        g.gl = true;
+    g.tex = SDL_CreateTexture(g.ren, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!g.tex) {
+        std::fprintf(stderr, "Corvane: cannot create the frame texture (%s)\n", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    canvas::resize(w, h);
+    input::reset();
+    if (platform_settings.hide_pointer) {
+        input::state.pointer_shown = false;
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    SDL_StartTextInput();
+    g.start = SDL_GetPerformanceCounter();
+    g.next_frame_ms = 0;
+    g.active = true;
+    platform_set_shutdown_hook(&shutdown);
+    platform_set_glext_hook(&gl_function);
+    present();
+    return true;
+}
+
+void window_show_frame() {
+    present();
+    // Hold the frame rate by sleeping until the next frame is due.
+    const int fps = platform_settings.fps > 0 ? platform_settings.fps : 60;
+    const double period = 1000.0 / fps;
+    double now = now_ms();
+    if (now < g.next_frame_ms) {
+        SDL_Delay(static_cast<Uint32>(g.next_frame_ms - now));
+        while ((now = now_ms()) < g.next_frame_ms) SDL_Delay(1);
+    }
+    // Behind by more than a frame (a slow frame or a pause): start afresh
+    // instead of rushing to catch up.
+    g.next_frame_ms = now - g.next_frame_ms > period ? now + period : g.next_frame_ms + period;
+    pump(0);
+    canvas::begin_frame();
+}
+
+void window_idle_until_input() { pump(static_cast<int>(1000 / std::max(1, platform_settings.fps)) + 1); }
+
+void window_poll() { pump(10); }
+
+double window_timer_ms() { return now_ms(); }
+
+void window_show_pointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+}  // namespace backend

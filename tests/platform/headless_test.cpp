@@ -1,0 +1,185 @@
+// The headless backend: virtual clock, per-frame hook, scripted input, frame
+// limit, the presented frame and the quit keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override { headless::reset(); }
+};
+
+TEST_F(Headless, ClockAdvancesOneSixtiethSecondPerFrame) {
+    EXPECT_EQ(timer_ms(), 0.0);
+    for (int i = 0; i < 60; ++i) show_frame();
+    EXPECT_NEAR(timer_ms(), 1000.0, 1e-9);
+    headless::advance_clock(5.5);
+    EXPECT_NEAR(timer_ms(), 1005.5, 1e-9);
+    EXPECT_EQ(headless::frames_shown(), 60);
+    headless::reset();
+    EXPECT_EQ(timer_ms(), 0.0);
+    EXPECT_EQ(headless::frames_shown(), 0);
+}
+
+TEST_F(Headless, HookRunsAfterEachFrameAndScriptsTheNextOne) {
+    std::vector<int> seen;
+    std::vector<double> times;
+    headless::set_frame_hook([&](int frame) {
+        seen.push_back(frame);
+        times.push_back(timer_ms());
+        headless::mouse(10 * frame, 5, frame == 2);
+    });
+    int x = 0, y = 0, l = 0, r = 0;
+    std::vector<int> lefts;
+    for (int i = 0; i < 3; ++i) {
+        show_frame();
+        read_mouse_state(x, y, l, r);
+        lefts.push_back(l);
+        EXPECT_EQ(x, 10 * (i + 1));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_NEAR(times[0], 1000.0 / 60, 1e-9) << "the clock has advanced when the hook runs";
+    EXPECT_EQ(lefts, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(read_mouse_axis(3), 0);
+}
+
+TEST_F(Headless, ShowFrameStartsTheNextFrameClearedAndKeepsThePresentedOne) {
+    draw_rect(0, 0, 320, 240, 0x00FF00);
+    set_alpha_mode(-0.5);
+    set_viewport(100, 100, 10, 10);
+    show_frame();
+    EXPECT_EQ(headless::presented_pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(headless::pixel(0, 0), 0u);
+    draw_rect(0, 0, 1, 1, 0xFFFFFF);
+    EXPECT_EQ(headless::pixel(0, 0), 0xFFFFFFu) << "blending off, whole-screen viewport";
+    EXPECT_EQ(headless::pixel(-1, 0), 0u) << "outside reads black";
+}
+
+TEST_F(Headless, MouseIsClampedToTheClientArea) {
+    int x = 0, y = 0, l = 0, r = 0;
+    headless::set_mouse(-20, 900);
+    headless::set_buttons(true, true);
+    read_mouse_state(x, y, l, r);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 240);
+    EXPECT_EQ(l + r, 2);
+    EXPECT_EQ(read_mouse_axis(3), 1);
+    EXPECT_EQ(read_mouse_axis(0), 0);
+}
+
+TEST_F(Headless, TypedQueueHoldsSixteenBytesOneAtATime) {
+    EXPECT_EQ(read_typed_char(), "");
+    headless::type_text("0123456789abcdefXYZ\xE4");
+    std::string got;
+    for (std::string c = read_typed_char(); !c.empty(); c = read_typed_char()) {
+        EXPECT_EQ(c.size(), 1u);
+        got += c;
+    }
+    EXPECT_EQ(got, "0123456789abcdef");
+    headless::type_text("\xE4\n");
+    EXPECT_EQ(read_typed_char(), "\xE4");
+    EXPECT_EQ(read_typed_char(), "\n");
+}
+
+TEST_F(Headless, KeysReadByScanCode) {
+    headless::set_key(203, true);
+    EXPECT_EQ(key_down(203), 1);
+    EXPECT_EQ(key_down(205), 0);
+    EXPECT_EQ(key_down(-1) + key_down(256), 0);
+    headless::set_key(62, true);   // F4 without Alt does not end the program
+    show_frame();
+    headless::set_key(203, false);
+    EXPECT_EQ(key_down(203), 0);
+}
+
+TEST_F(Headless, WaitMouseClickReturnsAfterAWholeClick) {
+    headless::set_buttons(true);   // held at the start: first all up
+    std::vector<bool> script = {true, false, false, true, true, false};
+    size_t step = 0;
+    headless::set_frame_hook([&](int) {
+        if (step < script.size()) headless::set_buttons(script[step++]);
+    });
+    wait_mouse_click();
+    EXPECT_EQ(step, script.size());
+    EXPECT_EQ(headless::frames_shown(), 0) << "waiting presents nothing";
+}
+
+TEST_F(Headless, GradedPolygonsAreOffered) { EXPECT_EQ(query_platform("GLEXT:glDrawRangeElements"), "1"); }
+
+TEST_F(Headless, ResetRestoresFontsSpritesAndPointer) {
+    grab_sprite(4, 0, 0, 2, 2);
+    load_font("no such file", 1);
+    set_font(1);
+    show_system_pointer(0);
+    EXPECT_FALSE(headless::system_pointer_shown());
+    headless::reset(100, 50);
+    int w = 0, h = 0;
+    sprite_size(4, w, h);
+    EXPECT_EQ(w, 0);
+    screen_size(w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    font_size(w, h);
+    EXPECT_EQ(h, 13);
+    EXPECT_TRUE(headless::system_pointer_shown());
+}
+
+TEST_F(Headless, SavedPngReadsBackAsTheCanvas) {
+    draw_rect(3, 2, 1, 1, 0x123456);
+    const std::string path = ::testing::TempDir() + "headless_canvas.png";
+    ASSERT_TRUE(headless::save_png(path));
+    show_frame();
+    ASSERT_TRUE(headless::save_png(path + "2.png", true));
+    for (const std::string& p : {path, path + "2.png"}) {
+        headless::reset();
+        ASSERT_TRUE(load_sprite(0, p));
+        draw_sprite(0, 0, 0);
+        EXPECT_EQ(headless::pixel(3, 2), 0x123456u) << p;
+        EXPECT_EQ(headless::pixel(4, 2), 0u) << p;
+    }
+}
+
+using HeadlessDeathTest = Headless;
+
+TEST_F(HeadlessDeathTest, FrameLimitEndsTheProgramWithCodeThree) {
+    EXPECT_EXIT(
+        {
+            headless::set_frame_limit(5);
+            for (;;) show_frame();
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(HeadlessDeathTest, EscapeAndLeftAltF4EndTheProgramWithCodeZero) {
+    EXPECT_EXIT(
+        {
+            headless::set_key(1, true);
+            show_frame();
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            headless::set_key(56, true);
+            headless::set_key(62, true);
+            show_frame();
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            headless::set_key(184, true);   // right Alt does not count
+            headless::set_key(62, true);
+            show_frame();
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(5), "");
+}
+
+}  // namespace
