@@ -90,3 +90,27 @@ void Tavix_tab(const std::string& id_Str, const std::string& captions_Str, int h
 void tavix_draw_tab(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
 void tavix_handle_tab(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
 void Tavix_selecttab(const std::string& id_Str, int isel);
+
+// ---- slider.cpp, list.cpp, combo.cpp, file_field.cpp -----------------------------
+// Slider: TEXT holds the value; a drag holds the dialog's FOCUS and snaps the
+// value to multiples of STEP inside MINVAL .. MAXVAL. Returns 0.
+double Tavix_slider(const std::string& id_Str, double value, int width, int height);
+void tavix_draw_slider(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_slider(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+// List: one row per item (split rule), selection on release, a scrollbar when
+// the items outnumber the rows. width/height 0 size it from the items. Returns 0.
+double Tavix_list(const std::string& id_Str, const std::string& texts_Str, int width, int height);
+void tavix_draw_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+// Combo box: shows item SELECT (position rule); a click posts request 3. Returns 0.
+double Tavix_combo(const std::string& id_Str, const std::string& texts_Str, int width, int height);
+void tavix_draw_combo(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_combo(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
+// The modal pop-up list at (x, y) with room w x h: the chosen item's index, or
+// -1 when dismissed or when there are no items (then nothing opens).
+int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cursel);
+// File field: an icon and the last "/" component of TEXT; a click posts request 4.
+void Tavix_file(const std::string& id_Str, const std::string& caption_Str, const std::string& filter_Str, int width,
+                int height);
+void tavix_draw_file(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
+void tavix_handle_file(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
