@@ -35,9 +35,10 @@ protected:
     void SetUp() override { tavix_test_reset(); }
     void TearDown() override { tavix_stack.reset_size(0); }
 
-    // Everything a test may rely on at its start; also usable mid-test.
-    static void tavix_test_reset() {
-        headless::reset();
+    // Everything a test may rely on at its start; also usable mid-test, with
+    // another canvas size when a test needs more room than 320 x 240.
+    static void tavix_test_reset(int canvas_w = 320, int canvas_h = 240) {
+        headless::reset(canvas_w, canvas_h);
         load_font(font_path(), 0);  // falls back to the built-in font by itself
         set_font(0);
         tavix_stack.reset_size(0);
