@@ -1,0 +1,372 @@
+// Editing text fields from the keyboard and the mouse on the headless backend:
+// scripted typing and keys, the number filter, read-only fields, injected text,
+// the key repeat on the virtual clock, mouse selection, focus by click, the
+// automatic input request and keeping the caret in view.
+#include <string>
+#include <vector>
+
+#include "tavix/frame/registry.h"
+#include "text_test_support.h"
+
+namespace {
+
+// One step of a script: typed bytes, keys held together for one frame, text
+// injected through the dialog's INKEY.
+struct Step {
+    std::string typed;
+    std::vector<int> keys;
+    std::string inkey;
+};
+
+struct EditCase {
+    const char* name;
+    const char* kind;
+    std::string start;
+    int selstart, selend;
+    std::vector<Step> steps;
+    std::string want;
+    int want_selstart, want_selend;
+    int readonly = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const EditCase& c) { return os << c.name; }
+
+Step typed(const std::string& t) { return {t, {}, {}}; }
+Step keys(std::vector<int> k) { return {"", std::move(k), {}}; }
+Step inkey(const std::string& t) { return {"", {}, t}; }
+
+const std::vector<EditCase> kEditCases = {
+    {"TypeIntoEmpty", "TEXT", "", 0, 0, {typed("abc")}, "abc", 3, 3},
+    {"TypeReplacesWholeSelection", "NUMBERTEXT", "2012", 0, 4, {typed("1")}, "1", 1, 1},
+    {"TypeInMiddle", "SINGLETEXT", "hello", 2, 2, {typed("XY")}, "heXYllo", 4, 4},
+    {"BackspaceKey", "TEXT", "hello", 3, 3, {keys({kBackspace})}, "helo", 2, 2},
+    {"BackspaceTypedByte", "TEXT", "hello", 3, 3, {typed("\x08")}, "helo", 2, 2},
+    {"BackspaceKeyWithItsByteDeletesOnce", "TEXT", "hello", 3, 3, {{"\x08", {kBackspace}, ""}}, "helo", 2, 2},
+    {"BackspaceAtStart", "TEXT", "hello", 0, 0, {keys({kBackspace})}, "hello", 0, 0},
+    {"Delete", "TEXT", "hello", 1, 1, {keys({kDelete})}, "hllo", 1, 1},
+    {"DeleteAtEnd", "TEXT", "hello", 5, 5, {keys({kDelete})}, "hello", 5, 5},
+    {"DeleteRemovesSelection", "TEXT", "hello", 1, 4, {keys({kDelete})}, "ho", 1, 1},
+    {"BackspaceRemovesReversedSelection", "TEXT", "hello", 4, 1, {keys({kBackspace})}, "ho", 1, 1},
+    {"LeftRight", "SINGLETEXT", "hello", 2, 2, {keys({kLeft}), keys({kRight}), keys({kRight})}, "hello", 3, 3},
+    {"LeftAtStartStays", "SINGLETEXT", "hello", 0, 0, {keys({kLeft})}, "hello", 0, 0},
+    {"RightCollapsesSelectionFromSelstart", "TEXT", "hello", 4, 1, {keys({kRight})}, "hello", 5, 5},
+    {"ShiftRightSelectsThenTypingReplaces", "TEXT", "hello", 1, 1,
+     {keys({kShift, kRight}), keys({kShift, kRight}), typed("X")}, "hXlo", 2, 2},
+    {"ShiftRightSelects", "TEXT", "hello", 1, 1, {keys({kShift, kRight}), keys({kShift, kRight})}, "hello", 1, 3},
+    {"ShiftLeftAtStart", "TEXT", "hello", 0, 0, {keys({kShift, kLeft})}, "hello", 0, 0},
+    {"ShiftRightAtEnd", "TEXT", "hello", 5, 5, {keys({kShift, kRight})}, "hello", 5, 5},
+    {"HomeInSecondLine", "TEXT", "ab\ncd", 4, 4, {keys({kHome})}, "ab\ncd", 3, 3},
+    {"EndInFirstLine", "TEXT", "ab\ncd", 1, 1, {keys({kEnd})}, "ab\ncd", 2, 2},
+    {"EndInLastLine", "TEXT", "ab\ncd", 3, 3, {keys({kEnd})}, "ab\ncd", 5, 5},
+    {"UpFromLineStart", "TEXT", "ab\ncd", 3, 3, {keys({kUp})}, "ab\ncd", 0, 0},
+    {"DownFromLineStart", "TEXT", "ab\ncd", 0, 0, {keys({kDown})}, "ab\ncd", 3, 3},
+    {"UpInFirstLineStays", "TEXT", "ab\ncd", 0, 0, {keys({kUp})}, "ab\ncd", 0, 0},
+    {"DownInLastLineGoesToEnd", "TEXT", "ab\ncd", 3, 3, {keys({kDown})}, "ab\ncd", 5, 5},
+    {"ShiftDownSelectsALine", "TEXT", "ab\ncd", 0, 0, {keys({kShift, kDown})}, "ab\ncd", 0, 3},
+    {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kHome})}, "hello", 0, 0},
+    {"OneLineEnd", "NUMBERTEXT", "2012", 1, 1, {keys({kEnd})}, "2012", 4, 4},
+    {"OneLineShiftHome", "SINGLETEXT", "hello", 5, 5, {keys({kShift, kHome})}, "hello", 5, 0},
+    {"OneLineUpDownDoNothing", "SINGLETEXT", "hello", 2, 2, {keys({kUp}), keys({kDown})}, "hello", 2, 2},
+    {"ReturnBreaksMultiLine", "TEXT", "ab", 1, 1, {typed("\n")}, "a\nb", 2, 2},
+    {"ReturnIgnoredInOneLine", "SINGLETEXT", "ab", 1, 1, {typed("\n"), typed("\r")}, "ab", 1, 1},
+    {"TabKeyInsertsBlankInMultiLine", "TEXT", "ab", 1, 1, {{"\t", {kTab}, ""}}, "a b", 2, 2},
+    {"TypedTabByteAloneDropped", "TEXT", "ab", 1, 1, {typed("\t")}, "ab", 1, 1},
+    {"NumberFilter", "NUMBERTEXT", "", 0, 0, {typed("2a0")}, "20", 2, 2},
+    {"NumberKeepsSignPointExponent", "NUMBERTEXT", "", 0, 0, {typed("-1.5e-3")}, "-1.5e-3", 7, 7},
+    {"NumberDropsPlusCommaBlankLetters", "NUMBERTEXT", "7", 1, 1, {typed("+, xE\xE4")}, "7", 1, 1},
+    {"ControlBytesNotInserted", "TEXT", "", 0, 0, {typed("a\x01\x03\x16\r\x1f" "b")}, "ab", 2, 2},
+    {"CtrlCAndCtrlVChangeNothing", "TEXT", "hello", 1, 3, {keys({kCtrl, kC}), keys({kCtrl, kV})}, "hello", 1, 3},
+    {"Latin1Inserted", "SINGLETEXT", "", 0, 0, {typed("\xE4\xF6")}, "\xE4\xF6", 2, 2},
+    {"InkeyDigits", "NUMBERTEXT", "", 0, 0, {inkey("12")}, "12", 2, 2},
+    {"InkeyFilteredByteByByte", "NUMBERTEXT", "", 0, 0, {inkey("1a2")}, "12", 2, 2},
+    {"InkeyMovesCaretByItsLength", "TEXT", "ab", 1, 1, {inkey("xyz")}, "axyzb", 4, 4},
+    {"InkeyControlBytesDropped", "SINGLETEXT", "", 0, 0, {inkey("a\tb\nc")}, "abc", 3, 3},
+    {"NegativeSelectionInsertsAtStart", "TEXT", "abc", -1, -1, {typed("x")}, "xabc", 1, 1},
+    {"NegativeSelectionBackspace", "TEXT", "abc", -5, -1, {keys({kBackspace})}, "abc", 0, 0},
+    {"SelectionBeyondEndClamped", "SINGLETEXT", "abc", 9, 9, {typed("x")}, "abcx", 4, 4},
+    {"ReadOnlyTakesNoText", "TEXT", "hello", 2, 2,
+     {typed("x"), keys({kBackspace}), keys({kDelete}), {"\t", {kTab}, ""}, inkey("y")}, "hello", 2, 2, 1},
+    {"ReadOnlyMovesAndSelects", "SINGLETEXT", "hello", 2, 2, {keys({kLeft}), keys({kShift, kRight})}, "hello", 1, 2, 1},
+    {"ReadOnlyOtherValues", "NUMBERTEXT", "12", 2, 2, {typed("3"), keys({kLeft}), keys({kBackspace})}, "12", 1, 1, 2},
+    {"ReadOnlyNegative", "TEXT", "12", 2, 2, {typed("3"), keys({kDelete}), keys({kLeft})}, "12", 1, 1, -1},
+};
+
+class EditScript : public TextWidgetTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditScript, EndsWithTextAndSelection) {
+    const EditCase& c = GetParam();
+    const std::string kind = c.kind;
+    if (kind == "TEXT") Tavix_text("f", c.start, 200, 60);
+    if (kind == "SINGLETEXT") Tavix_singletext("f", c.start, 200);
+    if (kind == "NUMBERTEXT") Tavix_numbertext("f", c.start, 200);
+    Tavix_set("f", "READONLY", std::to_string(c.readonly));
+    frames(2);
+    focus_with_selection("f", c.selstart, c.selend);
+
+    for (const Step& s : c.steps) {
+        if (!s.inkey.empty()) {
+            Tavix_set("", "INKEY", s.inkey);
+            frame();
+        }
+        if (!s.keys.empty()) {
+            // A typed byte queued with the keys arrives in the frame they go down.
+            headless::type_text(s.typed);
+            for (int k : s.keys) headless::set_key(k, true);
+            frame();
+            for (int k : s.keys) headless::set_key(k, false);
+            frames(static_cast<int>(s.typed.size()) + 1);
+        } else if (!s.typed.empty()) {
+            type(s.typed);
+        }
+    }
+    EXPECT_EQ(text("f"), c.want);
+    EXPECT_EQ(at("f", "SELSTART"), c.want_selstart);
+    EXPECT_EQ(at("f", "SELEND"), c.want_selend);
+    EXPECT_EQ(focus(), "f");
+    EXPECT_EQ(at("f", "CLICKED"), 0);
+    EXPECT_EQ(Tavix_get_Str("", "INKEY"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EditScript, ::testing::ValuesIn(kEditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
+
+class TextInputTest : public TextWidgetTest {};
+
+// A held key acts in its first frame and again in the first frame more than
+// 150 ms after it last acted; a character typed meanwhile still goes in.
+TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
+    Tavix_singletext("f", "abcdefghijklmnop", 250);
+    frames(2);
+    focus_with_selection("f", 0, 0);
+
+    struct Hold {
+        int frames;
+        int caret;
+    };
+    // Frames are 16.7 ms apart: frame 0 at 0 ms acts, frames up to 133 ms do
+    // not, the one at 150 or 167 ms does, the next near 300 or 333 ms.
+    for (const Hold h : {Hold{1, 1}, Hold{8, 1}, Hold{12, 2}, Hold{16, 2}}) {
+        tavix_reset_key_repeat();
+        Tavix_set("f", "SELSTART", "0");
+        Tavix_set("f", "SELEND", "0");
+        headless::set_key(kRight, true);
+        frames(h.frames);
+        headless::set_key(kRight, false);
+        frame();
+        EXPECT_EQ(at("f", "SELEND"), h.caret) << h.frames << " frames held";
+    }
+
+    // Typing goes on while the key is held and not yet repeating.
+    Tavix_set("f", "SELSTART", "0");
+    Tavix_set("f", "SELEND", "0");
+    headless::set_key(kRight, true);
+    frame();
+    headless::type_text("X");
+    frame();
+    headless::set_key(kRight, false);
+    frame();
+    EXPECT_EQ(text("f"), "aXbcdefghijklmnop");
+}
+
+// The repeat belongs to no field: Tab that moved the focus does not act again
+// in the next field while the key is still held.
+TEST_F(TextInputTest, RepeatIsSharedByAllFields) {
+    Tavix_singletext("a", "1", 100);
+    Tavix_singletext("b", "2", 100);
+    Tavix_singletext("c", "3", 100);
+    frames(2);
+    focus_with_selection("a", 0, 0);
+    headless::set_key(kTab, true);
+    frames(3);  // 33 ms: one Tab only
+    headless::set_key(kTab, false);
+    frame();
+    EXPECT_EQ(focus(), "b");
+}
+
+// Press, drag and release inside a focused field select from the character
+// under the press to the one under the release.
+TEST_F(TextInputTest, MouseDragSelects) {
+    Tavix_text("f", "abcdefgh", 200, 40);
+    frames(2);
+    click_widget("f", 100, 5);
+    ASSERT_EQ(focus(), "f");
+    const int x0 = at("f", "XPOS"), y0 = at("f", "YPOS");
+    // A point one glyph right of a character's left edge finds that character.
+    const std::string t = "abcdefgh";
+    auto x_of = [&](int pos) {
+        return x0 + tavix_text_width(t.substr(0, pos)) + tavix_text_width(t.substr(pos, 1));
+    };
+    drag(x_of(1), y0 + 5, x_of(5), y0 + 5);
+    EXPECT_EQ(at("f", "SELSTART"), 1);
+    EXPECT_EQ(at("f", "SELEND"), 5);
+
+    // Dragging backwards gives a reversed selection; typing replaces it.
+    drag(x_of(6), y0 + 5, x_of(2), y0 + 5);
+    EXPECT_EQ(at("f", "SELSTART"), 6);
+    EXPECT_EQ(at("f", "SELEND"), 2);
+    type("Z");
+    EXPECT_EQ(text("f"), "abZgh");
+}
+
+TEST_F(TextInputTest, ClickGivesFocusOnRelease) {
+    Tavix_numbertext("n", "2012", 80);
+    Tavix_text("t", "line", 120, 40);
+    frames(2);
+    const int nx = at("n", "XPOS") + 10, ny = at("n", "YPOS") + 5;
+    press(nx, ny);
+    EXPECT_EQ(focus(), "");
+    release(nx, ny);
+    EXPECT_EQ(focus(), "n");
+    EXPECT_EQ(at("n", "SELSTART"), 0);  // a one-line field selects all
+    EXPECT_EQ(at("n", "SELEND"), 4);
+    type("1");
+    EXPECT_EQ(text("n"), "1");
+
+    click_widget("t");
+    frame();
+    EXPECT_EQ(focus(), "t");
+    EXPECT_EQ(at("t", "SELSTART"), 0);
+    EXPECT_EQ(at("t", "SELEND"), 0);
+    EXPECT_EQ(at("n", "SELSTART"), -1);  // the unfocused field shows no selection
+    EXPECT_EQ(at("n", "SELEND"), -1);
+}
+
+// A one-line field is one line over its whole height: clicks near its bottom
+// edge hit the text line.
+TEST_F(TextInputTest, OneLineClickAnywhereInHeight) {
+    Tavix_singletext("f", "abcdef", 120);
+    frames(2);
+    click_widget("f");
+    const int x = at("f", "XPOS") + tavix_text_width("abc") + tavix_text_width("d");
+    const int y = at("f", "YPOS");
+    for (int dy : {1, at("f", "HEIGHT") - 2}) {
+        click(x, y + dy);
+        EXPECT_EQ(at("f", "SELEND"), 3) << "dy " << dy;
+    }
+}
+
+// Keys typed while no field listened are not taken by the field clicked next.
+TEST_F(TextInputTest, CharactersTypedWithoutFocusAreDropped) {
+    Tavix_singletext("f", "keep", 100);
+    frames(2);
+    headless::type_text("junk");
+    frames(2);
+    click_widget("f");
+    frames(6);
+    EXPECT_EQ(text("f"), "keep");
+    type("new");
+    EXPECT_EQ(text("f"), "new");
+}
+
+// A keypad writes INKEY while the field has no focus: it waits for the focus.
+TEST_F(TextInputTest, InkeyWaitsForAFocusedField) {
+    Tavix_singletext("f", "", 100);
+    frames(2);
+    Tavix_set("", "INKEY", "7");
+    frames(2);
+    EXPECT_EQ(Tavix_get_Str("", "INKEY"), "7");
+    focus_with_selection("f", 0, 0);
+    EXPECT_EQ(text("f"), "7");
+    EXPECT_NE(headless::debug_text().find("tavix_inpkey: 7\n"), std::string::npos);
+}
+
+std::string g_asked_text;
+std::string fake_inputdlg(std::string text_Str, int, double, int bSingleLine, int bIsNumber) {
+    g_asked_text = text_Str + "/" + std::to_string(bSingleLine) + std::to_string(bIsNumber);
+    return "42";
+}
+
+// With automatic input on, a click into an editable field asks for the text
+// input dialog and leaves the focus empty; read-only fields and clicks while
+// that dialog is open only take the focus.
+TEST_F(TextInputTest, AutomaticInputPostsRequest) {
+    const TAVIX_REQUEST_SERVICES saved = tavix_request_services;
+    tavix_request_services.inputdlg = fake_inputdlg;
+    TAVIX_AUTO_INPUT_DLG = 1;
+    Tavix_numbertext("n", "5", 60);
+    Tavix_numbertext("r", "6", 60);
+    Tavix_set("r", "READONLY", "1");
+    frames(2);
+
+    g_asked_text.clear();
+    click_widget("n");
+    EXPECT_EQ(g_asked_text, "5/11");
+    EXPECT_EQ(text("n"), "42");
+    EXPECT_EQ(focus(), "");
+
+    g_asked_text.clear();
+    click_widget("r");
+    EXPECT_EQ(g_asked_text, "");
+    EXPECT_EQ(focus(), "r");
+
+    TAVIX_IN_INPUT_DLG = 1;
+    click_widget("n");
+    EXPECT_EQ(g_asked_text, "");
+    EXPECT_EQ(focus(), "n");
+    tavix_request_services = saved;
+}
+
+// Moving the caret below the last shown line scrolls one line per move; moving
+// it back above the first shown line scrolls back.
+TEST_F(TextInputTest, ScrollFollowsCaret) {
+    const int ty = cell_h();
+    Tavix_text("f", "l0\nl1\nl2\nl3\nl4\nl5", 150, 3 * ty + 2);
+    frames(2);
+    focus_with_selection("f", 0, 0);
+    std::vector<int> scroll_after_down;
+    for (int i = 0; i < 5; ++i) {
+        tap({kDown});
+        scroll_after_down.push_back(at("f", "SCROLL"));
+    }
+    EXPECT_EQ(scroll_after_down, (std::vector<int>{0, 0, 1, 2, 3}));
+    EXPECT_EQ(at("f", "SELEND"), 15);
+    std::vector<int> scroll_after_up;
+    for (int i = 0; i < 5; ++i) {
+        tap({kUp});
+        scroll_after_up.push_back(at("f", "SCROLL"));
+    }
+    EXPECT_EQ(scroll_after_up, (std::vector<int>{3, 3, 2, 1, 0}));
+    EXPECT_EQ(at("f", "SELEND"), 0);
+}
+
+// The scroll range, seen through SCROLL, which the handler brings down to it.
+TEST_F(TextInputTest, ScrollRange) {
+    const int ty = cell_h();
+    struct RangeCase {
+        const char* kind;
+        std::string text;
+        int height;
+        int range;
+    };
+    const std::vector<RangeCase> cases = {
+        {"TEXT", "a\nb", 2 * ty + 4, 0},           // fits
+        {"TEXT", "a\nb\nc", 2 * ty + 4, 1},        // overflows by less than a line
+        {"TEXT", "a\nb\nc\nd", 2 * ty + 4, 2},     // by one and a bit
+        {"TEXT", "a\nb\nc\nd", 2 * ty, 3},         // by exactly two lines
+        {"SINGLETEXT", "aa bb cc dd ee ff gg hh", 0, 0},  // never wraps
+    };
+    int n = 0;
+    for (const RangeCase& c : cases) {
+        const std::string id = "f" + std::to_string(n++);
+        if (std::string(c.kind) == "TEXT") Tavix_text(id, c.text, 60, c.height);
+        else Tavix_singletext(id, c.text, 60);
+        frames(2);
+        Tavix_set(id, "SCROLL", "99");
+        frame();
+        EXPECT_EQ(at(id, "SCROLL"), c.range) << c.text << " in " << c.height;
+        Tavix_hide(id, 1);
+    }
+}
+
+// A field handled with the mouse outside and no edges (as resizing does) keeps
+// its text; the focused one still takes typed input.
+TEST_F(TextInputTest, ResizePassKeepsFieldsAndTypes) {
+    Tavix_singletext("f", "ab", 100);
+    frames(2);
+    focus_with_selection("f", 2, 2);
+    headless::type_text("c");
+    Tavix_resizedialog(0, 0, 0, 0);
+    EXPECT_EQ(text("f"), "abc");
+}
+
+}  // namespace
