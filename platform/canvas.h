@@ -100,6 +100,9 @@ extern State state;
 
 void reset();
 void queue_typed(unsigned char byte);   // drops the byte when 16 already wait
+// Queues typed UTF-8 text as Latin-1 bytes; characters outside Latin-1, control
+// characters and malformed sequences are dropped.
+void queue_utf8(const char* utf8);
 
 // Ends the program with code 0 when ESC or the left Alt key with F4 is down.
 void check_quit_keys();

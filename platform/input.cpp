@@ -15,6 +15,30 @@ void queue_typed(unsigned char byte) {
     if (state.typed.size() < 16) state.typed.push_back(byte);
 }
 
+void queue_utf8(const char* utf8) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        unsigned cp;
+        int extra;
+        if (*p < 0x80) { cp = *p; extra = 0; }
+        else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1Fu; extra = 1; }
+        else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0Fu; extra = 2; }
+        else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07u; extra = 3; }
+        else { ++p; continue; }   // a stray continuation byte
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i) {
+            if ((*p & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (*p & 0x3Fu);
+            ++p;
+        }
+        // Overlong forms (C0/C1 leads) decode below 0x80 and are refused too.
+        const bool overlong = extra == 1 && cp < 0x80;
+        if (ok && !overlong && cp >= 0x20 && cp <= 0xFF && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0))
+            queue_typed(static_cast<unsigned char>(cp));
+    }
+}
+
 void check_quit_keys() {
     if (state.keys[1] || (state.keys[56] && state.keys[62])) end_program_normally();
 }

@@ -104,30 +104,6 @@ int pc_scancode(SDL_Scancode sc) {
     }
 }
 
-// UTF-8 text to Latin-1 bytes; characters above U+00FF (and malformed bytes)
-// are dropped, as are control characters (Return, Backspace and Tab arrive
-// through their keys).
-void queue_utf8(const char* s) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
-    while (*p) {
-        unsigned cp;
-        int extra;
-        if (*p < 0x80) { cp = *p; extra = 0; }
-        else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1Fu; extra = 1; }
-        else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0Fu; extra = 2; }
-        else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07u; extra = 3; }
-        else { ++p; continue; }
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i) {
-            if ((*p & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (*p & 0x3Fu);
-            ++p;
-        }
-        if (ok && cp >= 0x20 && cp <= 0xFF && cp != 0x7F) input::queue_typed(static_cast<unsigned char>(cp));
-    }
-}
-
 void set_mouse_from_window(int wx, int wy) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(g.win, &ww, &wh);
@@ -137,9 +113,29 @@ void set_mouse_from_window(int wx, int wy) {
     input::state.mouse_y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * canvas::screen.h / wh) : wy;
 }
 
-// Handles one event. Button and key downs are latched: a press and release
-// between two polls still reads as held for one poll.
-void handle(const SDL_Event& e, bool& left_up, bool& right_up, bool* key_up) {
+// Button and key presses are latched: a press and its release between two
+// polls still read as held until the next poll, so no click or tap is lost.
+// A release of a press from an earlier poll applies at once.
+struct Latch {
+    bool down_seen = false;   // pressed during the current poll
+    bool pending_up = false;  // released after such a press
+};
+Latch g_left, g_right, g_keys[256];
+
+void press(bool& held, Latch& l) {
+    held = true;
+    l.down_seen = true;
+    l.pending_up = false;
+}
+
+void release(bool& held, Latch& l) {
+    if (l.down_seen)
+        l.pending_up = true;
+    else
+        held = false;
+}
+
+void handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: end_program_normally();
     case SDL_WINDOWEVENT:
@@ -148,17 +144,20 @@ void handle(const SDL_Event& e, bool& left_up, bool& right_up, bool* key_up) {
     case SDL_MOUSEMOTION: set_mouse_from_window(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
         set_mouse_from_window(e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) { input::state.left = true; left_up = false; }
-        if (e.button.button == SDL_BUTTON_RIGHT) { input::state.right = true; right_up = false; }
+        if (e.button.button == SDL_BUTTON_LEFT) press(input::state.left, g_left);
+        if (e.button.button == SDL_BUTTON_RIGHT) press(input::state.right, g_right);
         break;
     case SDL_MOUSEBUTTONUP:
         set_mouse_from_window(e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) left_up = true;
-        if (e.button.button == SDL_BUTTON_RIGHT) right_up = true;
+        if (e.button.button == SDL_BUTTON_LEFT) release(input::state.left, g_left);
+        if (e.button.button == SDL_BUTTON_RIGHT) release(input::state.right, g_right);
         break;
     case SDL_KEYDOWN: {
         const int sc = pc_scancode(e.key.keysym.scancode);
-        if (sc > 0) { input::state.keys[sc] = true; key_up[sc] = false; }
+        if (sc > 0) press(input::state.keys[sc], g_keys[sc]);
+        // Judged when the key goes down, so a quick Alt+F4 whose Alt is
+        // released within the same poll still counts.
+        input::check_quit_keys();
         switch (e.key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: input::queue_typed(0x0A); break;
@@ -170,34 +169,26 @@ void handle(const SDL_Event& e, bool& left_up, bool& right_up, bool* key_up) {
     }
     case SDL_KEYUP: {
         const int sc = pc_scancode(e.key.keysym.scancode);
-        if (sc > 0) key_up[sc] = true;
+        if (sc > 0) release(input::state.keys[sc], g_keys[sc]);
         break;
     }
-    case SDL_TEXTINPUT: queue_utf8(e.text.text); break;
+    case SDL_TEXTINPUT: input::queue_utf8(e.text.text); break;
     default: break;
     }
 }
 
-// Releases seen since the last poll take effect now, so the state a caller
-// reads between two polls includes every press of the previous interval.
-bool g_left_up = false, g_right_up = false;
-bool g_key_up[256] = {};
-
-void apply_releases() {
-    if (g_left_up) input::state.left = false;
-    if (g_right_up) input::state.right = false;
-    for (int i = 0; i < 256; ++i)
-        if (g_key_up[i]) input::state.keys[i] = false;
-    g_left_up = g_right_up = false;
-    std::fill(std::begin(g_key_up), std::end(g_key_up), false);
+void settle(bool& held, Latch& l) {
+    if (l.pending_up) held = false;
+    l = Latch{};
 }
 
 void pump(int wait_ms) {
-    apply_releases();
+    settle(input::state.left, g_left);
+    settle(input::state.right, g_right);
+    for (int i = 0; i < 256; ++i) settle(input::state.keys[i], g_keys[i]);
     SDL_Event e;
-    if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e, g_left_up, g_right_up, g_key_up);
-    while (SDL_PollEvent(&e)) handle(e, g_left_up, g_right_up, g_key_up);
-    // A release whose press came in an earlier poll applies at once.
+    if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
+    while (SDL_PollEvent(&e)) handle(e);
     input::check_quit_keys();
 }
 
@@ -216,9 +207,29 @@ void shutdown() {
     SDL_Quit();
 }
 
+// GLX hands out an address for any "gl..." name, so a function is judged by
+// the OpenGL version or extension that brings it where we know them.
 bool gl_function(const std::string& name) {
     if (!g.gl || name.empty()) return false;
     if (name.rfind("GL_", 0) == 0) return SDL_GL_ExtensionSupported(name.c_str()) == SDL_TRUE;
+    struct Known { const char* fn; int major, minor; const char* ext; };
+    static const Known known[] = {
+        {"glDrawRangeElements", 1, 2, "GL_EXT_draw_range_elements"},
+        {"glDrawElements", 1, 1, nullptr},
+        {"glDrawArrays", 1, 1, nullptr},
+        {"glBlendFunc", 1, 0, nullptr},
+    };
+    for (const Known& k : known) {
+        if (name != k.fn) continue;
+        int major = 0, minor = 0;
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* v = get_string ? get_string(0x1F02 /* GL_VERSION */) : nullptr;
+        if (v && std::sscanf(reinterpret_cast<const char*>(v), "%d.%d", &major, &minor) == 2 &&
+            (major > k.major || (major == k.major && minor >= k.minor)))
+            return true;
+        return k.ext && SDL_GL_ExtensionSupported(k.ext) == SDL_TRUE;
+    }
     return SDL_GL_GetProcAddress(name.c_str()) != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -85,6 +86,15 @@ TEST_F(Headless, TypedQueueHoldsSixteenBytesOneAtATime) {
     headless::type_text("\xE4\n");
     EXPECT_EQ(read_typed_char(), "\xE4");
     EXPECT_EQ(read_typed_char(), "\n");
+}
+
+TEST_F(Headless, TypedUtf8BecomesLatin1Bytes) {
+    // As the window backend converts text input: a-umlaut and the sharp s stay,
+    // the euro sign, controls and malformed bytes are dropped.
+    input::queue_utf8("a\xC3\xA4\xE2\x82\xAC\xC3\x9F\x01\x80\xC3 z\xC0\xAF!");
+    std::string got;
+    for (std::string c = read_typed_char(); !c.empty(); c = read_typed_char()) got += c;
+    EXPECT_EQ(got, "a\xE4\xDF z!");
 }
 
 TEST_F(Headless, KeysReadByScanCode) {

@@ -1,0 +1,45 @@
+# Shared steps of the window tests (sourced; each test is one *.sh beside it).
+# Re-runs the calling test inside a fresh virtual X display, starts the program
+# and finds its window: $pid and $wid are set afterwards.
+set -euo pipefail
+
+bin="${1:?usage: $0 path/to/corvane}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ -z "${CORVANE_IN_XVFB:-}" ]; then
+  export CORVANE_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$bin"
+fi
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+start_program() {
+  "$bin" &
+  pid=$!
+  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --name '^Corvane$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window named Corvane"
+  sleep 0.3   # a few frames
+  kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+
+# Waits up to 5 s for the program to end and checks its exit code.
+expect_exit() {
+  local want="$1" code=""
+  for _ in $(seq 1 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      set +e; wait "$pid"; code=$?; set -e
+      break
+    fi
+    sleep 0.1
+  done
+  trap - EXIT
+  if [ -z "$code" ]; then kill -9 "$pid"; fail "the program did not end"; fi
+  [ "$code" = "$want" ] || fail "exit code $code, want $want"
+}
