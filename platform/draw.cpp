@@ -72,8 +72,14 @@ void fill_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t rgb) {
     y0 = std::max<int64_t>(y0, state.clip_y0);
     x1 = std::min<int64_t>(x1, state.clip_x1);
     y1 = std::min<int64_t>(y1, state.clip_y1);
-    for (int64_t y = y0; y < y1; ++y)
-        for (int64_t x = x0; x < x1; ++x) put_flat(at(static_cast<int>(x), static_cast<int>(y)), rgb);
+    if (x0 >= x1) return;
+    for (int64_t y = y0; y < y1; ++y) {
+        uint32_t* row = &at(static_cast<int>(x0), static_cast<int>(y));
+        if (state.blend == Blend::Off)
+            std::fill(row, row + (x1 - x0), rgb);
+        else
+            for (int64_t i = 0; i < x1 - x0; ++i) put_flat(row[i], rgb);
+    }
 }
 
 bool inside_clip(int64_t x, int64_t y) {
