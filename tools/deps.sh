@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, but
 # only those that are missing, so a prepared machine starts at once.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgl-dev
+pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3)
 missing=()
 for p in "${pkgs[@]}"; do
