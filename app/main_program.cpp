@@ -1,8 +1,13 @@
+#include "app/converter.h"
 #include "platform/platform.h"
 #include "platform/program.h"
+#include "tavix/frame/frame.h"
 
-// Until the converter exists the program is a plain frame loop; the window
-// backend ends it on ESC, Alt+F4 or closing the window.
 void mainProgram() {
-    for (;;) show_frame();
+    if (!startConverter()) return;
+    for (;;) {
+        Tavix_show(0);
+        show_frame();
+        handleConverterClicks();
+    }
 }
