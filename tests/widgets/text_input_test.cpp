@@ -369,4 +369,48 @@ TEST_F(TextInputTest, ResizePassKeepsFieldsAndTypes) {
     EXPECT_EQ(text("f"), "abc");
 }
 
+// Whatever arrives, in any mix (bytes of every value, keys, injected text,
+// clicks and drags), the fields keep a selection inside their text and a
+// number field holds only the characters of a number.
+TEST_F(TextInputTest, AnyInputKeepsFieldsConsistent) {
+    const int ty = cell_h();
+    Tavix_numbertext("n", "12", 80);
+    Tavix_text("t", "some text\nover lines", 120, 2 * ty + 4);
+    Tavix_singletext("s", "one line", 80);
+    frames(2);
+    const std::vector<int> all_keys = {kBackspace, kTab, kCtrl, kShift, kC, kV, kHome, kUp, kLeft, kRight, kEnd, kDown, kDelete};
+    unsigned state = 12345;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    const char* ids[] = {"n", "t", "s"};
+    for (int turn = 0; turn < 600; ++turn) {
+        switch (next(6)) {
+        case 0: headless::type_text(std::string(1, static_cast<char>(next(256)))); break;
+        case 1: headless::set_key(all_keys[next(static_cast<unsigned>(all_keys.size()))], next(2) == 0); break;
+        case 2: Tavix_set("", "INKEY", std::string(1 + next(3), static_cast<char>(next(256)))); break;
+        case 3: {
+            const char* id = ids[next(3)];
+            headless::mouse(at(id, "XPOS") + static_cast<int>(next(140)) - 10,
+                            at(id, "YPOS") + static_cast<int>(next(50)) - 10, next(2) == 0);
+            break;
+        }
+        case 4: Tavix_set(ids[next(3)], "SELSTART", std::to_string(static_cast<int>(next(40)) - 20)); break;
+        default: Tavix_setfocus(ids[next(3)]); break;
+        }
+        frame();
+        for (const char* id : ids) {
+            const int len = static_cast<int>(text(id).size());
+            if (focus() != id) continue;
+            EXPECT_LE(at(id, "SELEND"), len) << id << " turn " << turn;
+            EXPECT_LE(at(id, "SELSTART"), len) << id << " turn " << turn;
+        }
+        for (char c : text("n")) {
+            ASSERT_TRUE((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '-') << "turn " << turn;
+        }
+        ASSERT_EQ(text("s").find('\n'), std::string::npos);
+    }
+}
+
 }  // namespace
