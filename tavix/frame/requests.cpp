@@ -80,8 +80,9 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
             std::string filter_Str = Tavix_get_Str(id_Str, "FILTER");
             if (filter_Str.empty()) filter_Str = "*.*";
             const std::string path_Str = svc.pickfile(1, filter_Str, 0);
-            if (!asking_widget_exists(id_Str)) return;
-            // Also an empty path: Cancel empties the field.
+            // The chooser answers "" for Cancel and for a file that does not
+            // exist: the field keeps the path it had.
+            if (path_Str.empty() || !asking_widget_exists(id_Str)) return;
             Tavix_set(id_Str, "TEXT", path_Str);
             return;
         }
