@@ -10,6 +10,11 @@ if [ -z "${CORVANE_IN_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$bin"
 fi
 
+# In a sanitizer build the window's system libraries (D-Bus, the GL driver,
+# unloaded before exit) report leaks of their own; Corvane's memory is
+# leak-checked by the unit tests, so only that check is off here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 fail() { echo "FAIL: $*"; exit 1; }
 
 start_program() {
