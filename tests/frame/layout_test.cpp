@@ -78,7 +78,9 @@ TEST_F(LayoutTest, AlignmentCentresInTheFreeRestOrRightAligns) {
         test_block("c", 10, 10);  // follows the aligned widget
         frames(2);
         EXPECT_EQ(xpos_of("b"), c.want_x) << "ALIGN " << c.align;
-        if (c.align <= 0) EXPECT_EQ(xpos_of("c"), c.want_x + 102) << "ALIGN " << c.align;
+        if (c.align <= 0) {
+            EXPECT_EQ(xpos_of("c"), c.want_x + 102) << "ALIGN " << c.align;
+        }
     }
 }
 
@@ -235,7 +237,9 @@ TEST_F(LayoutTest, ClippingAtTheTopAndWidgetsOutsideTheClipBox) {
         EXPECT_EQ(ypos_of("p"), c.want_ypos) << c.ypos;
         EXPECT_EQ(probe.handled, 1) << "the handler runs even when nothing is visible";
         EXPECT_EQ(probe.drawn, c.want_drawn) << c.ypos;
-        if (c.want_drawn) EXPECT_EQ(probe.ytop, c.want_ytop) << c.ypos;
+        if (c.want_drawn) {
+            EXPECT_EQ(probe.ytop, c.want_ytop) << c.ypos;
+        }
     }
     // Reaching past the right clip edge leaves the cursor at the edge + spacing.
     int od = 0, xpos = 180, ypos = 30, dy_line = 0;
