@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/list.h"
+
 // A message with "OK" (yes_no 0) or the locale's yes and no buttons. Returns 1
 // for "OK" or yes, 0 for no.
 int Tavix_msgbox(const std::string& text_Str, int yes_no, const std::string& caption_Str = "Information");
@@ -24,7 +26,6 @@ std::string Tavix_inputdlg_Str(std::string text_Str, int bSpecialChars, double b
 // The keys of the text input dialog: buttons with the id "b" followed by the one
 // byte they type (0x08 backspace, 0x0A newline, 0x20 space); "bShift" swaps
 // "ABC" and "abc". Pages: 0 "123", 1 "ABC", 2 "abc", 3 accented letters.
-#include "platform/list.h"
 // One page of keys (the numeric pad when bIsNumber is set), keys `size` pixels.
 void tavix_keypad_build(int bIsNumber, int iTabSel, int size);
 // Refills widg_Str with the key ids of the top dialog (in its widget-list order)
