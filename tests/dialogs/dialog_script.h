@@ -78,6 +78,27 @@ public:
         });
         return release();
     }
+    // The row of the list that shows `item` (first match, split rule).
+    DialogScript& click_item(const std::string& list_id, const std::string& item) {
+        steps_.push_back([this, list_id, item] {
+            if (!ready(list_id)) return false;
+            List<std::string> items;
+            const int n = string_split(Tavix_get_Str(list_id, "TEXT"), items, "|", 1);
+            int row = -1;
+            for (int i = 0; i < n && row < 0; ++i)
+                if (items[i] == item) row = i;
+            EXPECT_GE(row, 0) << "no item " << item << " in " << list_id;
+            row -= static_cast<int>(Tavix_get(list_id, "SCROLL"));
+            int fw = 0, fh = 0;
+            font_size(fw, fh);
+            const int rh = fh > gTavixMinControlDimension ? fh : gTavixMinControlDimension;
+            x_ = static_cast<int>(Tavix_get(list_id, "XPOS")) + 8;
+            y_ = static_cast<int>(Tavix_get(list_id, "YPOS")) + row * rh + rh / 2;
+            headless::mouse(x_, y_, true);
+            return true;
+        });
+        return release();
+    }
     // Holds the button on the widget at fraction f0 of its width and drags to f1.
     DialogScript& drag(const std::string& id, double f0, double f1, int steps = 3) {
         auto pos = [](const std::string& wid, double f) {

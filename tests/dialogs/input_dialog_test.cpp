@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
+#include "dialogs/golden_image.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
 #include "tavix/widgets/widgets.h"
@@ -217,30 +218,15 @@ TEST_F(InputDialog, SizesOnASmallScreen) {
     }
 }
 
-}  // namespace
-
-namespace {
-TEST_F(InputDialog, LookAtPages) {
-    tavix_test_reset(400, 400);
-    Tavix_pushdialog(0, 0, 400, 400, 0);
+TEST_F(InputDialog, GoldenImage) {
+    load_font("/nonexistent/no-font.png", 0);
+    set_font(0);
     DialogScript s;
-    s.then([] { headless::save_png("look_abc.png", true); })
-        .click("bShift")
-        .until([] { return DialogScript::top_has("bQ"); })
-        .wait(1)
-        .then([] { headless::save_png("look_ABC.png", true); })
-        .click("tab", tab_x(3) + 20, 5)
-        .until([] { return DialogScript::top_has("b\xE4"); })
-        .wait(1)
-        .then([] { headless::save_png("look_acc.png", true); })
-        .click("btOK");
+    std::string failure = "not shown";
+    s.keys("ke").wait(1).then([&] { failure = dialog_golden::compare_presented("keypad_abc"); }).click("btCancel");
     s.install();
-    Tavix_inputdlg_Str("Hello keypad", 1, 0, 0, 0);
-    tavix_test_reset();
-    Tavix_pushdialog(0, 0, 320, 240, 0);
-    DialogScript t;
-    t.wait(1).then([] { headless::save_png("look_num.png", true); }).click("btOK");
-    t.install();
-    Tavix_inputdlg_Str("3.25", 0, 0, 1, 1);
+    Tavix_inputdlg_Str("Text", 0, 0, 0, 0);
+    EXPECT_EQ(failure, "");
 }
+
 }  // namespace

@@ -1,0 +1,328 @@
+// The file chooser in a temporary directory tree, driven by scripted clicks.
+//
+//   root/
+//     alpha/inner.txt
+//     beta|gamma/deep.txt
+//     a|b.txt   K\xE4se.txt   notes.txt ("keep me")   readme.md
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "dialogs/dialog_script.h"
+#include "dialogs/golden_image.h"
+#include "support/tavix_test.h"
+#include "tavix/dialogs/dialogs.h"
+#include "tavix/widgets/widgets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_file(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every name under the directory, recursively, links included.
+std::set<std::string> tree(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) names.insert(e.path().string());
+    return names;
+}
+
+class FileChooser : public TavixTest {
+protected:
+    void SetUp() override {
+        TavixTest::SetUp();
+        outer_ = current_dir();
+        char tmpl[] = "/tmp/corvane_chooser_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        made_ = tmpl;
+        fs::create_directory(made_ + "/alpha");
+        fs::create_directory(made_ + "/beta|gamma");
+        write_file(made_ + "/alpha/inner.txt", "");
+        write_file(made_ + "/beta|gamma/deep.txt", "");
+        write_file(made_ + "/a|b.txt", "");
+        write_file(made_ + "/K\xE4se.txt", "");
+        write_file(made_ + "/notes.txt", "keep me");
+        write_file(made_ + "/readme.md", "");
+        ASSERT_EQ(set_current_dir(made_), 1);
+        root_ = current_dir();  // as the platform spells it, with the trailing "/"
+        Tavix_pushdialog(0, 0, 320, 240, 0);  // the application's dialog beneath
+    }
+    void TearDown() override {
+        set_current_dir(outer_);
+        if (!made_.empty()) fs::remove_all(made_);
+        TavixTest::TearDown();
+    }
+
+    // Opens the directory box and picks the entry shown as `item`.
+    static void choose_dir(DialogScript& s, const std::string& item) {
+        s.click("ls_dir").at_depth(3).click_item("lst", item).at_depth(2);
+    }
+
+    std::string outer_;
+    std::string made_;
+    std::string root_;
+};
+
+TEST_F(FileChooser, OpensTheFileChosenInTheListByItsIndex) {
+    // Names with the item separator and a Latin-1 byte map to their own entries.
+    const char* names[] = {"a|b.txt", "K\xE4se.txt", "notes.txt", "readme.md"};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        DialogScript s;
+        std::string field, files, dirs;
+        double file_count = -1;
+        s.then([&] {
+             files = Tavix_get_Str("ls_file", "TEXT");
+             file_count = Tavix_get("ls_file", "COUNT");
+             dirs = Tavix_get_Str("ls_dir", "TEXT");
+         })
+            .click_row("ls_file", row)
+            .then([&] { field = Tavix_get_Str("tx_file", "TEXT"); })
+            .click("bt_ok");
+        s.install();
+
+        const std::string r = Tavix_pickfile_Str(1, "*.*", 0);
+
+        EXPECT_EQ(files, "a\xA6" "b.txt|K\xE4se.txt|notes.txt|readme.md");
+        EXPECT_EQ(file_count, 4);
+        EXPECT_EQ(dirs, "..|alpha|beta\xA6gamma");  // no "."
+        EXPECT_EQ(field, names[row]);
+        EXPECT_EQ(r, root_ + names[row]);
+        EXPECT_EQ(current_dir(), root_);
+        EXPECT_EQ(list_size(tavix_stack), 1);
+    }
+}
+
+TEST_F(FileChooser, NavigatesIntoFoldersAndOutAgain) {
+    DialogScript s;
+    std::string alpha_files, beta_dirs, cwd_in_alpha;
+    choose_dir(s, "alpha");
+    s.until([&] { return current_dir() == root_ + "alpha/"; })
+        .then([&] { alpha_files = Tavix_get_Str("ls_file", "TEXT"); });
+    choose_dir(s, "..");
+    s.until([&] { return current_dir() == root_; });
+    choose_dir(s, "beta\xA6gamma");
+    s.until([&] { return current_dir() == root_ + "beta|gamma/"; })
+        .then([&] { beta_dirs = Tavix_get_Str("ls_dir", "TEXT"); })
+        .click_row("ls_file", 0)
+        .click("bt_ok");
+    s.install();
+
+    const std::string r = Tavix_pickfile_Str(1, "*.txt", 0);
+
+    EXPECT_TRUE(s.finished());
+    EXPECT_EQ(alpha_files, "inner.txt");
+    EXPECT_EQ(beta_dirs, "..");
+    EXPECT_EQ(r, root_ + "beta|gamma/deep.txt");
+    EXPECT_EQ(current_dir(), root_);
+}
+
+TEST_F(FileChooser, CancelAfterNavigatingRestoresTheStartDirectory) {
+    DialogScript s;
+    choose_dir(s, "alpha");
+    s.until([&] { return current_dir() == root_ + "alpha/"; }).click("bt_cancel");
+    s.install();
+
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
+    EXPECT_EQ(current_dir(), root_);
+    EXPECT_EQ(list_size(tavix_stack), 1);
+}
+
+TEST_F(FileChooser, ParentOfAFolderRightUnderTheRootIsTheRoot) {
+    ASSERT_EQ(set_current_dir("/tmp"), 1);
+    DialogScript s;
+    std::string at_root_twice;
+    choose_dir(s, "..");
+    s.until([] { return current_dir() == "/"; });
+    // ".." at the root stays there.
+    choose_dir(s, "..");
+    s.wait(2).then([&] { at_root_twice = current_dir(); }).click("bt_cancel");
+    s.install();
+
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
+    EXPECT_TRUE(s.finished());
+    EXPECT_EQ(at_root_twice, "/");
+    EXPECT_EQ(current_dir(), "/tmp/");
+}
+
+TEST_F(FileChooser, OpenChecksTheTypedName) {
+    struct Case {
+        const char* typed;
+        bool found;
+    };
+    for (const Case& c : {Case{"missing.txt", false}, Case{"notes.txt", true}, Case{"alpha", false},
+                          Case{"alpha/inner.txt", true}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string typed = c.typed;
+        DialogScript s;
+        s.click("tx_file")
+            .then([&] { headless::type_text(typed); })
+            .until([&] { return Tavix_get_Str("tx_file", "TEXT") == typed; })
+            .click("bt_ok");
+        s.install();
+
+        const std::string r = Tavix_pickfile_Str(1, "*.*", 0);
+
+        EXPECT_EQ(r, c.found ? root_ + typed : "");
+        EXPECT_EQ(list_size(tavix_stack), 1);  // closed either way
+        EXPECT_EQ(current_dir(), root_);
+    }
+}
+
+TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
+    // A link that leads nowhere: saving there must not create its target.
+    ASSERT_EQ(symlink((made_ + "/target.txt").c_str(), (made_ + "/ghost.txt").c_str()), 0);
+    struct Case {
+        const char* pattern;
+        const char* typed;
+        const char* result;  // relative to the root, "" for none
+    };
+    const Case cases[] = {
+        {"*.txt", "notes", "notes.txt"},         // exists: returned, untouched
+        {"*.txt", "fresh", "fresh.txt"},         // new: proved creatable, not left behind
+        {"*.txt", "fresh.TXT", "fresh.TXT"},     // the extension in any case
+        {"*.txt", "fresh.doc", "fresh.doc.txt"},
+        {"*.txt", "mytxt", "mytxt"},             // ends in the extension's letters
+        {"*.TXT", "fresh", "fresh.TXT"},
+        {"*.*", "fresh", "fresh"},
+        {"*.txt;*.md", "fresh", "fresh"},        // not one plain pattern: nothing added
+        {"txt", "fresh", "fresh"},
+        {"*.t?t", "fresh", "fresh"},
+        {"*.txt", "alpha/inner", "alpha/inner.txt"},
+        {"*.txt", "ghost", ""},
+        {"*.txt", "no/such/dir/x", ""},
+    };
+    const std::set<std::string> before = tree(made_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.typed);
+        const std::string typed = c.typed;
+        DialogScript s;
+        s.then([&] { Tavix_set("tx_file", "TEXT", typed); }).click("bt_ok");
+        s.install();
+
+        const std::string r = Tavix_pickfile_Str(0, c.pattern, 0);
+
+        EXPECT_EQ(r, *c.result ? root_ + c.result : "");
+        EXPECT_EQ(tree(made_), before);
+        EXPECT_EQ(read_file(made_ + "/notes.txt"), "keep me");
+        EXPECT_EQ(current_dir(), root_);
+    }
+}
+
+TEST_F(FileChooser, EmptyNameReturnsNothing) {
+    DialogScript s;
+    s.click("bt_ok");
+    s.install();
+    EXPECT_EQ(Tavix_pickfile_Str(0, "*.txt", 0), "");
+}
+
+TEST_F(FileChooser, SmallScreenHasNoPathButtons) {
+    DialogScript s;
+    double w = -1, h = -1, dir_w = -1, name_w = -1;
+    bool crumbs = true;
+    std::string caption;
+    headless::set_locale("de");
+    s.then([&] {
+         w = Tavix_get("", "WIDTH");
+         h = Tavix_get("", "HEIGHT");
+         dir_w = Tavix_get("ls_dir", "WIDTH");
+         name_w = Tavix_get("tx_file", "WIDTH");
+         crumbs = DialogScript::top_has("bt_br0");
+         caption = Tavix_get_Str("", "TEXT");
+     })
+        .click("bt_cancel");
+    s.install();
+    Tavix_pickfile_Str(1, "*.*", 0);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+    EXPECT_EQ(dir_w, 300);
+    EXPECT_EQ(name_w, 300);
+    EXPECT_FALSE(crumbs);
+    EXPECT_EQ(caption, "Datei ausw\xE4hlen:");
+}
+
+TEST_F(FileChooser, PathButtonsLeadToTheirDirectory) {
+    tavix_test_reset(1024, 768);
+    Tavix_pushdialog(0, 0, 1024, 768, 0);
+    List<std::string> parts;
+    const int n = string_split(root_, parts, "/", 1);
+    ASSERT_GE(n, 2);
+    const std::string parent = root_.substr(0, root_.size() - parts[n - 1].size() - 1);
+    const std::string last_button = "bt_br" + string_from_int(n - 1);
+    const std::string parent_button = "bt_br" + string_from_int(n - 2);
+
+    DialogScript s;
+    double w = -1, list_w = -1;
+    std::string last_caption;
+    s.then([&] {
+         w = Tavix_get("", "WIDTH");
+         list_w = Tavix_get("ls_file", "WIDTH");
+         last_caption = Tavix_get_Str(last_button, "TEXT");
+     })
+        .click(parent_button)
+        .until([&] { return current_dir() == parent; })
+        .click("bt_cancel");
+    s.install();
+
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
+    EXPECT_TRUE(s.finished());
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(list_w, 460);
+    EXPECT_EQ(last_caption, parts[n - 1]);
+    EXPECT_EQ(current_dir(), root_);
+}
+
+TEST_F(FileChooser, GoldenImage) {
+    // The built-in font, so that the image does not change with the font file.
+    load_font("/nonexistent/no-font.png", 0);
+    set_font(0);
+    DialogScript s;
+    std::string failure = "not shown";
+    s.click_row("ls_file", 2).wait(1).then([&] { failure = dialog_golden::compare_presented("file_chooser"); }).click(
+        "bt_cancel");
+    s.install();
+    Tavix_pickfile_Str(1, "*.*", 0);
+    EXPECT_EQ(failure, "");
+}
+
+TEST(FileChooserPieces, SplitsDirectoriesIntoPrefixAndComponents) {
+    struct Case {
+        const char* dir;
+        const char* pre;
+        const char* parts;
+    };
+    for (const Case& c : {Case{"C:/Users/me/", "C:", "Users,me"}, Case{"/home/me/", "", "home,me"},
+                          Case{"//server/share/", "/", "server,share"}, Case{"~/docs/", "~", "docs"},
+                          Case{"/", "", ""}, Case{"C:/", "C:", ""}}) {
+        SCOPED_TRACE(c.dir);
+        std::string pre;
+        List<std::string> parts;
+        tavix_split_dir(c.dir, pre, parts);
+        std::string joined;
+        for (int i = 0; i < list_size(parts); ++i) joined += (i ? "," : "") + parts[i];
+        EXPECT_EQ(pre, c.pre);
+        EXPECT_EQ(joined, c.parts);
+    }
+}
+
+TEST(FileChooserPieces, NamesBecomeOneItemOfPlainText) {
+    EXPECT_EQ(tavix_item_from_name_Str("a|b||c"), "a\xA6" "b\xA6\xA6" "c");
+    EXPECT_EQ(tavix_item_from_name_Str("|"), "\xA6");
+    EXPECT_EQ(tavix_item_from_name_Str("SPR_B3"), " SPR_B3");
+    EXPECT_EQ(tavix_item_from_name_Str("SPR_C255"), " SPR_C255");
+    EXPECT_EQ(tavix_item_from_name_Str("K\xE4se"), "K\xE4se");
+}
+
+}  // namespace
