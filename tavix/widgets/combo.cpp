@@ -8,6 +8,40 @@
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
 
+namespace {
+
+// The shown item is looked up by walking the text up to it, every frame; for
+// a box of many items that walk costs more than the whole rest of its frame.
+// The last result per box is kept, checked against a copy of the text.
+struct SHOWN_ITEM {
+    const TAVIX_WIDGET* owner = nullptr;
+    std::string text_Str;
+    int select = -1;
+    std::string item_Str;
+};
+constexpr int kShownSlots = 8;
+SHOWN_ITEM shown_slots[kShownSlots];
+int next_slot = 0;
+
+const std::string& shown_item_Str(const TAVIX_WIDGET& wdg) {
+    SHOWN_ITEM* s = nullptr;
+    for (SHOWN_ITEM& slot : shown_slots)
+        if (slot.owner == &wdg) s = &slot;
+    if (s == nullptr) {
+        s = &shown_slots[next_slot];
+        next_slot = (next_slot + 1) % kShownSlots;
+        s->owner = &wdg;
+    } else if (s->select == wdg.select && s->text_Str == wdg.text_Str) {
+        return s->item_Str;
+    }
+    s->text_Str = wdg.text_Str;
+    s->select = wdg.select;
+    s->item_Str = tavix_listitem_Str(wdg.text_Str, wdg.select);
+    return s->item_Str;
+}
+
+}  // namespace
+
 double Tavix_combo(const std::string& id_Str, const std::string& texts_Str, int width, int height) {
     const std::string id = tavix_creator_id_Str(id_Str);
     int fx = 0, fy = 0;
@@ -43,7 +77,7 @@ void tavix_draw_combo(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     const int w = W - 2 * fx - 2;
     const int h = H - 2;
     if (wdg.select >= 0) {
-        const std::string a_Str = tavix_listitem_Str(wdg.text_Str, wdg.select);
+        const std::string a_Str = shown_item_Str(wdg);
         if (tavix_caption_is_sprite(a_Str)) {
             set_alpha_mode(wdg.hover == 0 ? -1.0 : -0.8);
             tavix_draw_sprite_fitted(tavix_caption_number(a_Str), x + 1, y + 1, w - 2, h - 2);

@@ -4,9 +4,11 @@
 // over a row selects it. Items beginning with "SPR_B" show a sprite.
 //
 // The draw routine runs every frame for lists that may hold many thousands of
-// items, so it never splits the whole text: it counts the items and copies out
-// only the rows that reach into the box.
+// items, so it never splits the whole text: it copies out only the rows that
+// reach into the box, and what a walk over the whole text finds (the item count
+// and where every 256th item starts) is kept per list until the text changes.
 #include <cstring>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -18,10 +20,6 @@
 namespace {
 
 constexpr char kSeparator = '|';
-
-// Whole buffers are counted in blocks of this size before the byte walk that
-// finds one item's start.
-constexpr size_t kScanBlock = 4096;
 
 int row_height() {
     int tx = 0, ty = 0;
@@ -36,56 +34,78 @@ int font_cell_width() {
     return tx;
 }
 
-// The item starts in t[a, b): bytes that are no separator and open the text
-// or follow one. Items in the sense of the split rule are exactly these starts,
-// so empty pieces count for nothing. Branch-free, so it runs at memory speed.
-size_t item_starts(const char* t, size_t a, size_t b) {
-    size_t n = 0;
-    size_t i = a;
-    if (i == 0 && b > 0) {
-        n += t[0] != kSeparator ? 1 : 0;
-        i = 1;
+// What one walk over an item text found, by the split rule: empty pieces are
+// no items, so an item starts at a byte that is no separator and opens the
+// text or follows one.
+struct ITEM_INDEX {
+    const TAVIX_WIDGET* owner = nullptr;
+    std::string text_Str;        // the text walked; compared in full before reuse
+    int count = 0;
+    std::vector<size_t> marks;   // byte offset of item k * kMarkEvery
+};
+constexpr int kMarkEvery = 256;
+
+// Comparing a text with its copy costs a fraction of walking it. A few lists
+// are drawn per frame; more than this many only walk again.
+constexpr int kIndexSlots = 8;
+ITEM_INDEX index_slots[kIndexSlots];
+int next_slot = 0;
+
+void walk_items(ITEM_INDEX& ix) {
+    const char* t = ix.text_Str.data();
+    const size_t size = ix.text_Str.size();
+    ix.marks.clear();
+    long long count = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (t[i] == kSeparator || (i > 0 && t[i - 1] != kSeparator)) continue;
+        if (count % kMarkEvery == 0) ix.marks.push_back(i);
+        ++count;
     }
-    for (; i < b; ++i) n += static_cast<size_t>((t[i] != kSeparator) & (t[i - 1] == kSeparator));
-    return n;
+    ix.count = count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
 }
 
-bool is_item_start(const char* t, size_t i) { return t[i] != kSeparator && (i == 0 || t[i - 1] == kSeparator); }
+const ITEM_INDEX& item_index(const TAVIX_WIDGET& wdg) {
+    ITEM_INDEX* ix = nullptr;
+    for (ITEM_INDEX& slot : index_slots)
+        if (slot.owner == &wdg) ix = &slot;
+    if (ix == nullptr) {
+        ix = &index_slots[next_slot];
+        next_slot = (next_slot + 1) % kIndexSlots;
+        ix->owner = &wdg;
+    } else if (ix->text_Str == wdg.text_Str) {
+        return *ix;
+    }
+    ix->text_Str = wdg.text_Str;
+    walk_items(*ix);
+    return *ix;
+}
 
-// The number of items of txt_Str by the split rule; rows receives the items
-// first .. first + max_rows - 1 (fewer where the list ends).
-int scan_items(const std::string& txt_Str, int first, int max_rows, List<std::string>& rows) {
+// The number of items of the widget's text by the split rule; rows receives
+// the items first .. first + max_rows - 1 (fewer where the list ends).
+int visible_items(const TAVIX_WIDGET& wdg, int first, int max_rows, List<std::string>& rows) {
     rows.reset_size(0);
-    const char* t = txt_Str.data();
-    const size_t size = txt_Str.size();
-    const size_t total = item_starts(t, 0, size);
-    if (first < 0 || max_rows <= 0 || static_cast<size_t>(first) >= total)
-        return total > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(total);
+    const ITEM_INDEX& ix = item_index(wdg);
+    if (first < 0 || max_rows <= 0 || first >= ix.count) return ix.count;
 
-    // Skip whole blocks that end before the first wanted item, then walk bytes.
-    size_t seen = 0;
-    size_t pos = 0;
-    while (pos < size) {
-        const size_t end = size - pos > kScanBlock ? pos + kScanBlock : size;
-        const size_t c = item_starts(t, pos, end);
-        if (seen + c > static_cast<size_t>(first)) break;
-        seen += c;
-        pos = end;
-    }
-    for (; pos < size; ++pos) {
-        if (!is_item_start(t, pos)) continue;
-        if (seen == static_cast<size_t>(first)) break;
-        ++seen;
-    }
-    // pos is the first wanted item's start; each row runs to the next separator.
+    const char* t = ix.text_Str.data();
+    const size_t size = ix.text_Str.size();
+    size_t pos = ix.marks[first / kMarkEvery];
+    // From the mark, item by item to the first wanted one; each runs to the
+    // next separator, and a run of separators leads to the next item.
+    auto next_item = [&](size_t from) {
+        const void* sep = std::memchr(t + from, kSeparator, size - from);
+        size_t p = sep != nullptr ? static_cast<size_t>(static_cast<const char*>(sep) - t) : size;
+        while (p < size && t[p] == kSeparator) ++p;
+        return p;
+    };
+    for (int k = first % kMarkEvery; k > 0; --k) pos = next_item(pos);
     while (pos < size && rows.size() < max_rows) {
         const void* sep = std::memchr(t + pos, kSeparator, size - pos);
         const size_t end = sep != nullptr ? static_cast<size_t>(static_cast<const char*>(sep) - t) : size;
-        rows.append(txt_Str.substr(pos, end - pos));
-        pos = end;
-        while (pos < size && t[pos] == kSeparator) ++pos;
+        rows.append(ix.text_Str.substr(pos, end - pos));
+        pos = next_item(pos);
     }
-    return total > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(total);
+    return ix.count;
 }
 
 }  // namespace
@@ -166,7 +186,7 @@ void tavix_draw_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     const int first = max_int(0, wdg.scroll);
     const int shown = H > 0 ? int_from_double((static_cast<double>(H) + rh - 1) / rh) : 0;
     List<std::string> rows_Str;
-    wdg.count = scan_items(wdg.text_Str, first, shown, rows_Str);
+    wdg.count = visible_items(wdg, first, shown, rows_Str);
 
     int twidth = W - 8;
     if (wdg.scrollmax > 0) twidth -= max_int(tx, gTavixScrollbarWidth);

@@ -222,6 +222,12 @@ TEST_F(ComboTest, ClosedBoxShowsTheSelectedItem) {
     EXPECT_EQ(same_field("d", "e"), 0);
     EXPECT_NE(same_field("a", "e"), 0);
     EXPECT_EQ(headless::pixel(at("c", "XPOS") + 5, at("c", "YPOS") + 5), 0x0000FFu);
+
+    // A new text of the same length with the same selection shows its own item.
+    Tavix_set("e", "SELECT", "0");
+    Tavix_set("a", "TEXT", "a||a");
+    draw();
+    EXPECT_EQ(same_field("a", "e"), 0);
 }
 
 }  // namespace

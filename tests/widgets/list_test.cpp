@@ -196,6 +196,27 @@ TEST_F(ListTest, ReadOnlyScrollsButNeitherSelectsNorHovers) {
     EXPECT_EQ(at("l", "SCROLL"), 6);
 }
 
+// What the draw routine learnt of a text is kept between frames: a new text
+// of the same length must still be counted and shown afresh.
+TEST_F(ListTest, SameLengthTextIsCountedAgain) {
+    Tavix_list("l", "ab|cd|ef", 120, 0);
+    Tavix_list("m", "ab||cdef", 120, 0);
+    frames(2);
+    EXPECT_EQ(at("l", "COUNT"), 3);
+    Tavix_set("l", "TEXT", "ab||cdef");
+    Tavix_set("l", "SELECT", "-1");
+    Tavix_set("m", "SELECT", "-1");
+    headless::set_mouse(300, 230);
+    frame();
+    EXPECT_EQ(at("l", "COUNT"), 2);
+    draw();
+    int differ = 0;
+    for (int y = 1; y < 2 * rh; ++y)
+        for (int x = 1; x < 100; ++x)
+            if (headless::pixel(sx("l", x), sy("l", y)) != headless::pixel(sx("m", x), sy("m", y))) ++differ;
+    EXPECT_EQ(differ, 0);
+}
+
 // 100,000 items scrolled near the end: the rows show exactly the items a short
 // list of those items shows, empty pieces in the text notwithstanding, and a
 // click selects by the full index.
