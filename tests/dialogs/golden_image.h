@@ -55,9 +55,11 @@ inline std::string compare_presented(const std::string& name) {
         for (int x = 0; x < w; ++x)
             if (headless::presented_pixel(x, y) != px[static_cast<size_t>(y) * w + x] && differing++ == 0) fx = x, fy = y;
     if (differing == 0) return "";
-    headless::save_png(name + "_actual.png", true);
+    // Absolute: a file chooser under test has another current directory.
+    const std::string actual = (std::filesystem::temp_directory_path() / (name + "_actual.png")).string();
+    headless::save_png(actual, true);
     return std::to_string(differing) + " pixels differ, the first at (" + std::to_string(fx) + ", " +
-           std::to_string(fy) + "); what was shown is in " + name + "_actual.png";
+           std::to_string(fy) + "); what was shown is in " + actual;
 }
 
 }  // namespace dialog_golden
