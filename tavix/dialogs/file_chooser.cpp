@@ -88,15 +88,16 @@ void build(Chooser& c) {
     Tavix_button("bt_cancel", "Cancel", 0, 0);
 }
 
-// The prefix followed by "/" + component for the first `count` components. A
-// path that ends up empty (the parent of a folder right under the root) is
-// the root itself; a bare drive gets its root.
+// The prefix followed by "/" + component for the first `count` components.
 std::string path_Str(const Chooser& c, int count) {
     std::string p_Str = c.pre_Str;
     for (int j = 0; j < count && j < list_size(c.bread_Str); ++j) p_Str += "/" + c.bread_Str[j];
     return p_Str;
 }
 
+// A path that ends up empty (the parent of a folder right under the root) is
+// the root itself; a bare drive gets its root. A failed change leaves the
+// directory as it was, and the rebuild lists that one again.
 void change_dir(std::string p_Str) {
     if (p_Str.empty()) p_Str = "/";
     if (p_Str.back() == ':') p_Str += "/";

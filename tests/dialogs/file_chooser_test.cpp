@@ -105,6 +105,20 @@ TEST_F(FileChooser, OpensTheFileChosenInTheListByItsIndex) {
     }
 }
 
+TEST_F(FileChooser, AClickBelowTheLastFileEmptiesTheName) {
+    DialogScript s;
+    std::string chosen, below;
+    s.click_row("ls_file", 3)
+        .then([&] { chosen = Tavix_get_Str("tx_file", "TEXT"); })
+        .click_row("ls_file", 5)
+        .then([&] { below = Tavix_get_Str("tx_file", "TEXT"); })
+        .click("bt_ok");
+    s.install();
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
+    EXPECT_EQ(chosen, "readme.md");
+    EXPECT_EQ(below, "");
+}
+
 TEST_F(FileChooser, NavigatesIntoFoldersAndOutAgain) {
     DialogScript s;
     std::string alpha_files, beta_dirs, cwd_in_alpha;
@@ -201,7 +215,9 @@ TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
         {"txt", "fresh", "fresh"},
         {"*.t?t", "fresh", "fresh"},
         {"*.txt", "alpha/inner", "alpha/inner.txt"},
+        {"*.txt", "new|name", "new|name.txt"},
         {"*.txt", "ghost", ""},
+        {"*.*", "alpha", ""},                    // a directory is no file to save to
         {"*.txt", "no/such/dir/x", ""},
     };
     const std::set<std::string> before = tree(made_);
