@@ -94,7 +94,10 @@ void reset(int w, int h) {
     canvas::reset_sprites();
     canvas::reset_fonts();
     clear_debug_lines();
+    // Fixed answers, so no test depends on the machine's clock or language.
     headless_clear_query_overrides();
+    set_time("2000-01-01 12:00:00");
+    set_locale("en");
     platform_set_glext_hook(&headless_glext);
     set_error_code(0);
 }

@@ -2,6 +2,7 @@
 // limit, the presented frame and the quit keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,21 @@ TEST_F(Headless, ResetRestoresFontsSpritesAndPointer) {
     font_size(w, h);
     EXPECT_EQ(h, 13);
     EXPECT_TRUE(headless::system_pointer_shown());
+}
+
+// Tests must not depend on the machine's clock or language (a German desktop
+// would otherwise change every dialog caption a test compares).
+TEST_F(Headless, ResetFixesTimeAndLocaleWhateverTheEnvironment) {
+    const char* old = std::getenv("LANG");
+    const std::string saved = old ? old : "";
+    setenv("LANG", "de_DE.UTF-8", 1);
+    headless::set_locale("it");
+    headless::set_time("1999-12-31 23:59:59");
+    headless::reset();
+    EXPECT_EQ(query_platform("LOCALE"), "en");
+    EXPECT_EQ(query_platform("TIME"), "2000-01-01 12:00:00");
+    if (old) setenv("LANG", saved.c_str(), 1);
+    else unsetenv("LANG");
 }
 
 TEST_F(Headless, SavedPngReadsBackAsTheCanvas) {
