@@ -1,0 +1,56 @@
+// What the toolkit harnesses share: a fresh toolkit per input and callbacks
+// for widgets of no built-in kind.
+#pragma once
+
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tavix/frame/frame.h"
+#include "tavix/model/model.h"
+#include "tavix/model/records.h"
+
+namespace fuzz {
+
+// The toolkit as a program starts it, with the headless backend: empty stack,
+// global settings at their start values, show state forgotten, clock at 0.
+inline void reset_toolkit() {
+    headless::reset(320, 240);
+    headless::set_frame_hook(nullptr);
+    tavix_stack.reset_size(0);
+    gTavixCaretColour = 0;
+    gTavixMinControlDimension = 0;
+    gTavixScrollbarWidth = 0;
+    TAVIX_AUTO_INPUT_DLG = 0;
+    TAVIX_IN_INPUT_DLG = 0;
+    tavix_font_kerning.kerning = 1;
+    tavix_show_reset_state();
+}
+
+inline bool builtin_kind(const std::string& t) {
+    static const char* const kKinds[] = {"WIDGET", "SPACER", "BUTTON", "SLIDER",     "CHECKBOX",
+                                         "RADIO",  "FILE",   "COMBO",  "LIST",       "TAB",
+                                         "TEXT",   "SINGLETEXT", "NUMBERTEXT", "FRAME", "UNFRAME"};
+    for (const char* k : kKinds)
+        if (t == k) return true;
+    return false;
+}
+
+inline double quiet_callback(std::string, std::string, std::string&) { return 0; }
+
+// A widget of no built-in kind without a callback ends the program the first
+// time it is handled, by design. Property writes create such widgets (an
+// unknown id, or TYPE set to anything), so each gets a callback before any
+// handler can run.
+inline void give_callbacks() {
+    for (int d = 0; d < tavix_stack.size(); ++d) {
+        TAVIX_DIALOG& dlg = tavix_stack[d];
+        for (int i = 0; i < dlg.widgets.size(); ++i) {
+            TAVIX_WIDGET& w = dlg.widgets[i];
+            if (w.callback == nullptr && !builtin_kind(w.type_Str)) w.callback = quiet_callback;
+        }
+    }
+}
+
+}  // namespace fuzz
