@@ -141,6 +141,12 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     int del = 0, backsp = 0, tab = 0, shift = 0, keycopy = 0, keypaste = 0;
     int xkey = 0, ykey = 0;
     int jump = 0;  // one-line fields: -1 Home, 1 End
+    // The line search takes a point in the field's own coordinates, as a click
+    // gives it, and the text starts half a cell in from the field's left edge.
+    // The stored caret is measured from the text's start, so Up and Down shift
+    // it by that half cell to land on the caret's own column; Home and End set
+    // an x that lies before the first or past the last character anyway.
+    int seek_dx = tx / 2;
     if (a_Str == "\x09") a_Str = "";
     if (a_Str == "\x08") {
         a_Str = "";
@@ -187,6 +193,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         }
         if (key_down(kKeyHome)) {
             wdg.caretx = 0;
+            seek_dx = 0;
             if (bSingleText) {
                 jump = -1;
             } else {
@@ -197,6 +204,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         }
         if (key_down(kKeyEnd)) {
             wdg.caretx = wdg.width;
+            seek_dx = 0;
             if (bSingleText) {
                 jump = 1;
             } else {
@@ -239,7 +247,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         // Selecting: only the caret end moves.
         selend += xkey;
         if (ykey != 0) {
-            selend = tavix_render_text(tavix_vals, wdg, wdg.caretx, wdg.carety + ty * ykey, txwidth, 0, 1);
+            selend = tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
         }
         if (jump < 0) selend = 0;
         if (jump > 0) selend = len0;
@@ -260,7 +268,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
         selstart += xkey;
         if (ykey != 0) {
-            selstart = tavix_render_text(tavix_vals, wdg, wdg.caretx, wdg.carety + ty * ykey, txwidth, 0, 1);
+            selstart = tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
         }
         if (jump < 0) selstart = 0;
         if (jump > 0) selstart = text_len(wdg);

@@ -63,6 +63,17 @@ const std::vector<EditCase> kEditCases = {
     {"UpInFirstLineStays", "TEXT", "ab\ncd", 0, 0, {keys({kUp})}, "ab\ncd", 0, 0},
     {"DownInLastLineGoesToEnd", "TEXT", "ab\ncd", 3, 3, {keys({kDown})}, "ab\ncd", 5, 5},
     {"ShiftDownSelectsALine", "TEXT", "ab\ncd", 0, 0, {keys({kShift, kDown})}, "ab\ncd", 0, 3},
+    // Up and Down keep the caret's column: the character above or below, and
+    // back to the same place, however often.
+    {"UpLandsOnCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kUp})}, "abcd\nefgh", 2, 2},
+    {"DownLandsOnCharacterBelow", "TEXT", "abcd\nefgh", 2, 2, {keys({kDown})}, "abcd\nefgh", 7, 7},
+    {"UpThenDownReturns", "TEXT", "abcd\nefgh", 8, 8, {keys({kUp}), keys({kDown})}, "abcd\nefgh", 8, 8},
+    {"UpDownRepeatedKeepsColumn", "TEXT", "abcdef\nghijkl\nmnopqr", 10, 10,
+     {keys({kUp}), keys({kDown}), keys({kDown}), keys({kUp}), keys({kUp}), keys({kDown})}, "abcdef\nghijkl\nmnopqr", 10, 10},
+    {"UpAtLineEndStaysAtLineEnd", "TEXT", "abcd\nefgh", 9, 9, {keys({kUp})}, "abcd\nefgh", 4, 4},
+    {"ShiftUpSelectsToCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kShift, kUp})}, "abcd\nefgh", 7, 2},
+    {"HomeAfterUpLandsAtLineStart", "TEXT", "abcd\nefgh", 8, 8, {keys({kUp}), keys({kHome})}, "abcd\nefgh", 0, 0},
+    {"EndAfterDownLandsAtLineEnd", "TEXT", "abcd\nefgh\nij", 1, 1, {keys({kDown}), keys({kEnd})}, "abcd\nefgh\nij", 9, 9},
     {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kHome})}, "hello", 0, 0},
     {"OneLineEnd", "NUMBERTEXT", "2012", 1, 1, {keys({kEnd})}, "2012", 4, 4},
     {"OneLineShiftHome", "SINGLETEXT", "hello", 5, 5, {keys({kShift, kHome})}, "hello", 5, 0},
@@ -327,6 +338,31 @@ TEST_F(TextInputTest, ScrollFollowsCaret) {
     }
     EXPECT_EQ(scroll_after_up, (std::vector<int>{3, 3, 2, 1, 0}));
     EXPECT_EQ(at("f", "SELEND"), 0);
+}
+
+// Up and Down move the caret straight up and down from every column, with
+// cell-wide glyphs and with kerned ones (lines of the same glyphs there, so the
+// columns line up), and Down then Up brings it back.
+TEST_F(TextInputTest, UpAndDownKeepTheColumn) {
+    struct Mode {
+        int kerning;
+        std::string text;
+    };
+    for (const Mode& m : {Mode{0, "abcdefgh\nijklmnop\nqrstuvwx"}, Mode{1, "ab1cd2ef\nab1cd2ef\nab1cd2ef"}}) {
+        tavix_font_kerning.kerning = m.kerning;
+        Tavix_text("f", m.text, 200, 60);
+        frames(2);
+        for (int col = 0; col <= 8; ++col) {
+            focus_with_selection("f", 9 + col, 9 + col);
+            std::vector<int> caret;
+            for (int k : {kUp, kDown, kDown, kUp}) {
+                tap({k});
+                caret.push_back(at("f", "SELEND"));
+            }
+            EXPECT_EQ(caret, (std::vector<int>{col, 9 + col, 18 + col, 9 + col}))
+                << "kerning " << m.kerning << ", column " << col;
+        }
+    }
 }
 
 // The scroll range, seen through SCROLL, which the handler brings down to it.
