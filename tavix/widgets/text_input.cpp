@@ -147,6 +147,11 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     // it by that half cell to land on the caret's own column; Home and End set
     // an x that lies before the first or past the last character anyway.
     int seek_dx = tx / 2;
+    // End in a multi-line field: the line search at x WIDTH finds nothing on a
+    // line that wraps and would run on to a later line, so End goes to the
+    // start of the next line and one position back, before the blank or line
+    // break that ends the caret's line.
+    int end_of_line = 0;
     if (a_Str == "\x09") a_Str = "";
     if (a_Str == "\x08") {
         a_Str = "";
@@ -210,6 +215,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
             } else {
                 wdg.carety += ty;
                 ykey = -1;
+                end_of_line = 1;
             }
             lastkey = kKeyEnd;
         }
@@ -239,6 +245,13 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
     if (a_Str.empty() && del == 0 && backsp == 0 && xkey == 0 && ykey == 0 && jump == 0) return;
 
+    // The position one line up or down from the caret (Home and End: the start
+    // or the end of the caret's line), in the layout the caret was drawn in.
+    auto line_search = [&]() {
+        if (end_of_line) return tavix_render_text(tavix_vals, wdg, 0, wdg.carety, txwidth, 0, 1) - 1;
+        return tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
+    };
+
     const int len0 = text_len(wdg);
     int selstart = clamp_pos(wdg.selstart, len0);
     int selend = clamp_pos(wdg.selend, len0);
@@ -247,7 +260,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         // Selecting: only the caret end moves.
         selend += xkey;
         if (ykey != 0) {
-            selend = tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
+            selend = line_search();
         }
         if (jump < 0) selend = 0;
         if (jump > 0) selend = len0;
@@ -268,7 +281,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
         selstart += xkey;
         if (ykey != 0) {
-            selstart = tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
+            selstart = line_search();
         }
         if (jump < 0) selstart = 0;
         if (jump > 0) selstart = text_len(wdg);

@@ -73,6 +73,17 @@ const std::vector<EditCase> kEditCases = {
     {"UpAtLineEndStaysAtLineEnd", "TEXT", "abcd\nefgh", 9, 9, {keys({kUp})}, "abcd\nefgh", 4, 4},
     {"ShiftUpSelectsToCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kShift, kUp})}, "abcd\nefgh", 7, 2},
     {"HomeAfterUpLandsAtLineStart", "TEXT", "abcd\nefgh", 8, 8, {keys({kUp}), keys({kHome})}, "abcd\nefgh", 0, 0},
+    // A line that wraps ends before the blank it wraps at: "aaaa ... ffff "
+    // fills the 192-pixel wrap width of the field, "gggg" starts the next line.
+    {"EndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kEnd})},
+     "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 29, 29},
+    {"ShiftEndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kShift, kEnd})},
+     "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 29},
+    {"HomeInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kHome})},
+     "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 30, 30},
+    {"EndInLastWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kEnd})},
+     "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 39, 39},
+    {"EndInEmptyLine", "TEXT", "ab\n\ncd", 3, 3, {keys({kEnd})}, "ab\n\ncd", 3, 3},
     {"EndAfterDownLandsAtLineEnd", "TEXT", "abcd\nefgh\nij", 1, 1, {keys({kDown}), keys({kEnd})}, "abcd\nefgh\nij", 9, 9},
     {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kHome})}, "hello", 0, 0},
     {"OneLineEnd", "NUMBERTEXT", "2012", 1, 1, {keys({kEnd})}, "2012", 4, 4},
