@@ -46,7 +46,12 @@ namespace {
 
 constexpr uint32_t kTransparentColour = 0x8000FF;
 constexpr int64_t kSub = 256;                 // sub-pixel steps per pixel
-constexpr int64_t kCoordLimit = 1ll << 24;    // pixels; keeps the products in 64 bits
+// Vertices are clamped to this many pixels around the screen's corner, so the
+// edge functions (products of two coordinate differences) and the colour sums
+// (an edge function times 255, three times) stay well inside 64 bits. Far
+// beyond any screen; only the painters' axis-aligned boxes reach past it, and
+// their visible part keeps its shape.
+constexpr int64_t kCoordLimit = 1ll << 17;
 
 uint32_t rgb_of(int colour) { return static_cast<uint32_t>(colour) & 0xFFFFFFu; }
 
@@ -92,6 +97,13 @@ int64_t floor_div(int64_t a, int64_t b) {
     return q;
 }
 
+// The same for the line's 128-bit step products.
+__int128 floor_div128(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
 // ---- Triangle strips ----------------------------------------------------------
 struct Vertex {
     int64_t x, y;   // screen space, 1/256 pixel
@@ -103,10 +115,11 @@ int g_poly_mode = 2;
 
 int64_t to_fixed(double v, int origin) {
     if (std::isnan(v)) v = 0;
-    double f = std::floor(v * static_cast<double>(kSub) + 0.5);
+    // In doubles up to the clamp, so neither a huge v nor the origin can overflow.
+    double f = std::floor(v * static_cast<double>(kSub) + 0.5) + static_cast<double>(origin) * kSub;
     const double lim = static_cast<double>(kCoordLimit * kSub);
     f = std::clamp(f, -lim, lim);
-    return static_cast<int64_t>(f) + static_cast<int64_t>(origin) * kSub;
+    return static_cast<int64_t>(f);
 }
 
 // Edge function of the directed edge u -> v at point (px, py).
@@ -215,7 +228,9 @@ void draw_line(int x1, int y1, int x2, int y2, int colour) {
     const int64_t sgn = dmajor > 0 ? 1 : -1;
     for (int64_t i = i0; i <= i1; ++i) {
         const int64_t mj = major0 + sgn * i;
-        const int64_t mn = minor0 + floor_div(2 * i * dminor + n, 2 * n);
+        // i and dminor can each reach 2^33 (ints plus the origin): their
+        // product needs more than 64 bits.
+        const int64_t mn = minor0 + static_cast<int64_t>(floor_div128(static_cast<__int128>(2 * i) * dminor + n, 2 * n));
         const int64_t px = xmajor ? mj : mn, py = xmajor ? mn : mj;
         if (inside_clip(px, py)) put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
     }

@@ -196,6 +196,39 @@ TEST_F(Canvas, PixelCentresOnAnEdgeBelongToOneTriangleOnly) {
     EXPECT_EQ(pixels_of(0x808080), expected);
 }
 
+// Coordinates far off the canvas (any int, any finite double) still draw the
+// visible part, and the arithmetic behind it must not overflow.
+TEST_F(Canvas, FarOffCoordinatesDrawTheirVisiblePart) {
+    draw_line(-2000000000, 10, 2000000000, 10, kRed);
+    EXPECT_EQ(pixels_of(kRed), box(0, 10, 63, 10));
+
+    headless::reset(64, 48);
+    draw_line(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, kRed);
+    std::vector<std::string> diagonal;
+    for (int i = 0; i < 48; ++i) diagonal.push_back(std::to_string(i) + "," + std::to_string(i));
+    EXPECT_EQ(pixels_of(kRed), diagonal);
+
+    // A flat box reaching far beyond every side covers the canvas, nothing else.
+    const double far_values[] = {1e7, 3e9, 1e300};
+    for (const double far : far_values) {
+        headless::reset(64, 48);
+        set_viewport(5, 5, 1000000000, 1000000000);
+        poly_begin(-1, 2);
+        poly_vertex(far, -far, 0, 0, kWhite);
+        poly_vertex(-far, -far, 0, 0, kWhite);
+        poly_vertex(far, far, 0, 0, kWhite);
+        poly_vertex(-far, far, 0, 0, kWhite);
+        poly_end();
+        EXPECT_EQ(pixels_of(kWhite), box(5, 5, 63, 47)) << far;
+    }
+
+    // A graded one: the colours still run from the first vertex's to the last's.
+    headless::reset(64, 48);
+    two_colour_strip(-1e7, -1e7, 2e7 + 64, 2e7 + 48, kRed, kBlue);
+    EXPECT_EQ(headless::pixel(0, 0), kBlue);
+    EXPECT_EQ(headless::pixel(63, 47), kBlue);
+}
+
 TEST_F(Canvas, BoxesOverlapTable) {
     struct Case { int x1, y1, w1, h1, x2, y2, w2, h2; bool overlap; } cases[] = {
         {0, 0, 10, 10, 9, 9, 5, 5, true},
