@@ -136,7 +136,11 @@ bool check_ok(const Chooser& c, std::string& full_Str) {
 
 void tavix_split_dir(const std::string& dir_Str, std::string& pre_Str, List<std::string>& bread_Str) {
     std::string rest_Str;
-    if (string_substring(dir_Str, 1, 1) == ":") {
+    // A drive is a letter and ":"; "/:x/" is the folder ":x" under the root,
+    // and reading it as a drive would lead every later path somewhere else.
+    const int first = string_char_code(dir_Str, 0);
+    const bool drive = ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+    if (drive && string_substring(dir_Str, 1, 1) == ":") {
         pre_Str = string_substring(dir_Str, 0, 2);
         rest_Str = string_substring(dir_Str, 2, -1);
     } else if (string_substring(dir_Str, 1, 1) == "/" || string_substring(dir_Str, 0, 1) == "~") {

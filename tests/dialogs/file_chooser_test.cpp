@@ -321,7 +321,9 @@ TEST(FileChooserPieces, SplitsDirectoriesIntoPrefixAndComponents) {
     };
     for (const Case& c : {Case{"C:/Users/me/", "C:", "Users,me"}, Case{"/home/me/", "", "home,me"},
                           Case{"//server/share/", "/", "server,share"}, Case{"~/docs/", "~", "docs"},
-                          Case{"/", "", ""}, Case{"C:/", "C:", ""}}) {
+                          Case{"/", "", ""}, Case{"C:/", "C:", ""}, Case{"d:/x/", "d:", "x"},
+                          // Folder names from the disk, not drives.
+                          Case{"/:x/y/", "", ":x,y"}, Case{"/::/", "", "::"}}) {
         SCOPED_TRACE(c.dir);
         std::string pre;
         List<std::string> parts;
