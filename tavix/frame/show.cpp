@@ -158,6 +158,7 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
 
     // Sizer in the client area's bottom-right corner.
     const int s = max_int(2 * tx, gTavixScrollbarWidth);
+    const bool sizer_was_dragged = d.scaleing != 0;
     if (is_current && (d.scaleable != 0 || d.scaleing != 0)) {
         if (realb1 != 0) {
             const bool hit = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
@@ -172,6 +173,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
             d.scaleing = 0;
         }
     }
+    // The sizer lies inside the client area, over widgets.
+    bool dialog_took_press = sizer_was_dragged || d.scaleing != 0;
     if (d.scaleable != 0 || d.scaleing != 0) {
         const bool hovered = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
         const int col = hovered ? d.col_hover_norm : d.col_norm;
@@ -202,7 +205,11 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
         if (range != 0) range += 24;
         d.main.scrollmax = range;
         const int hgrp = d.scaleable != 0 ? max_int(32, s) : 0;
-        if (tavix_handle_scrollbar(d, d.main, mx - x + 10, my - y, b1, b2, height - hgrp) != 0) {
+        // The bar's input strip reaches a few columns into the widgets' area.
+        const bool bar_was_dragged = string_eq(d.focus_Str, "SB");
+        const int shown = tavix_handle_scrollbar(d, d.main, mx - x + 10, my - y, b1, b2, height - hgrp);
+        if (bar_was_dragged || string_eq(d.focus_Str, "SB")) dialog_took_press = true;
+        if (shown != 0) {
             if (width > 0 && height > 0) {
                 set_viewport(x, y, width, height);
                 tavix_draw_scrollbar(d, d.main, width, height - hgrp, height, 0);
@@ -223,11 +230,17 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     const int xclip = x + width;
     const int ybclip = yclip + height;
 
+    // A press or release that the dialog's own sizer or scrollbar takes in
+    // this frame is no click on the widget under the pointer; the handlers
+    // still run, without edges.
+    const int wb1 = dialog_took_press ? 0 : b1;
+    const int wb2 = dialog_took_press ? 0 : b2;
+
     // The walk; the size is read again before each pass, so widgets created
     // during the walk are shown in the same frame.
     for (int od = 0; od <= d.order.size() - 1; ++od) {
-        tavix_show_widget(d, od, xpos, ypos, dy_line, width, is_current, spacing, xclip, yclip, ybclip, mx, my, b1, b2,
-                          x, y, show_tips);
+        tavix_show_widget(d, od, xpos, ypos, dy_line, width, is_current, spacing, xclip, yclip, ybclip, mx, my, wb1,
+                          wb2, x, y, show_tips);
         // A callback that popped this very dialog leaves nothing to finish.
         if (!tavix_dialog_on_stack(d)) {
             set_viewport(0, 0, 0, 0);

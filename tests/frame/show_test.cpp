@@ -134,6 +134,66 @@ TEST_F(ShowTest, ScrollingATallDialogByItsScrollbar) {
     EXPECT_EQ(tavix_top().content_height, 2 + 10 * 32) << "the scroll shift cancels out";
 }
 
+// A press that the dialog's own scrollbar or sizer takes is not also a click
+// on the widget that lies under the pointer: the scrollbar's input strip
+// reaches a few columns into the widgets' visible area, and the sizer lies
+// inside the client area.
+TEST_F(ShowTest, DialogScrollbarAndSizerPressesAreNoWidgetClicks) {
+    auto clicks_of = [](const std::string& id) {
+        int n = 0;
+        for (const std::string& e : callback_log()) n += e.rfind(id + " CLICKED ", 0) == 0;
+        return n;
+    };
+    auto wide_block = [](const std::string& id, int h) {
+        Tavix_userfkt(id, "BLOCK", recording_callback, 10, 10);
+        Tavix_set(id, "WIDTH", "314");  // the whole row, clipped at the right clip edge
+        Tavix_set(id, "HEIGHT", std::to_string(h));
+    };
+
+    // Tall content: the dialog's bar is shown and the block ends at its left.
+    Tavix_pushdialog(0, 0, 320, 120, 0);
+    wide_block("w", 30);
+    for (int i = 0; i < 10; ++i) {
+        Tavix_spacer(10000, 0);
+        test_block("r" + std::to_string(i), 200, 30);
+    }
+    frames(2);
+    ASSERT_GT(tavix_top().main.scrollmax, 0);
+    int tx = 0, ty = 0;
+    font_size(tx, ty);
+    // The handler sees the pointer at mx - 3 + 10 against a strip at the
+    // client width - bw; the block is clipped where the bar's width s begins.
+    const int strip_left = 320 - std::max(tx, gTavixScrollbarWidth) - 7;
+    const int block_right = 3 + 314 - std::max(2 * tx, gTavixScrollbarWidth) - 1;
+    ASSERT_LE(strip_left, block_right) << "the strip and the block share columns";
+    callback_log().clear();
+    // Near the bar's top the position moves a few pixels only, so the block
+    // stays under the pointer.
+    const int y = ypos_of("w") + 1;
+    press(block_right, y);
+    EXPECT_EQ(Tavix_get_Str("", "FOCUS"), "SB");
+    release(block_right, y);
+    EXPECT_EQ(Tavix_get_Str("", "FOCUS"), "");
+    ASSERT_LT(tavix_top().main.scroll, 20);
+    EXPECT_EQ(clicks_of("w"), 0);
+    click(block_right - 20, y);  // left of the strip: an ordinary click
+    EXPECT_EQ(clicks_of("w"), 1);
+
+    // A block under the sizer of a scaleable dialog.
+    tavix_test_reset();
+    Tavix_pushdialog(0, 0, 320, 240, 0);
+    Tavix_set("", "SCALEABLE", "1");
+    wide_block("s", 230);
+    frames(2);
+    ASSERT_EQ(tavix_top().main.scrollmax, 0);
+    callback_log().clear();
+    click(310, 225);  // the sizer box, over the block
+    EXPECT_EQ(clicks_of("s"), 0);
+    EXPECT_EQ(Tavix_get("", "WIDTH"), 320);
+    click(100, 100);
+    EXPECT_EQ(clicks_of("s"), 1);
+}
+
 uint32_t dimmed(uint32_t c) {
     // Black at alpha 0.5 over c, channel by channel.
     uint32_t out = 0;
