@@ -118,8 +118,11 @@ int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cur
     if (needed < h) h = int_from_double(needed);
     if (static_cast<long long>(y) + h >= screeny) h = int_from_double(static_cast<double>(screeny) - y - 1);
 
-    Tavix_pushdialog(x - 1, y - 1, w + 2, h + 2, 0);
-    Tavix_list("lst", texts_Str, w - 4, h);
+    // The box's place and width come from the application's numbers; the
+    // pop-up's frame around them saturates instead of wrapping round.
+    auto sat = [](double v) { return int_from_double(v); };
+    Tavix_pushdialog(sat(x - 1.0), sat(y - 1.0), sat(w + 2.0), sat(h + 2.0), 0);
+    Tavix_list("lst", texts_Str, sat(w - 4.0), h);
     Tavix_set("lst", "SELECT", string_from_int(cursel));
     // A box without a selection opens its list at the first item.
     Tavix_set("lst", "SCROLL", string_from_int(max_int(0, cursel)));

@@ -2,6 +2,7 @@
 // the modal pop-up list opened by a click, driven frame by frame through the
 // headless frame hook: choosing a row, dismissing it outside, releases that
 // leave it open, its size and scroll position, and empty boxes that open nothing.
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +175,17 @@ TEST_F(ComboTest, PopUpFitsFewItemsAndOpensAtTheTopWithoutSelection) {
     EXPECT_EQ(tavix_combo_popup(10, 20, 100, 220, numbered_items(30), -1), 0);
     EXPECT_EQ(scroll, 0);
     EXPECT_EQ(select, -1);
+}
+
+// A box as wide as an int goes still opens a pop-up that the user can close:
+// the pop-up's frame around it saturates.
+TEST_F(ComboTest, PopUpOfTheWidestBox) {
+    script({
+        [&] { to_row(1, true); },
+        [&] { to_row(1, false); },
+    });
+    EXPECT_EQ(tavix_combo_popup(10, 20, INT_MAX, INT_MAX, "a|b", 0), 1);
+    EXPECT_EQ(tavix_stack.size(), 1);
 }
 
 TEST_F(ComboTest, EmptyComboOpensNothing) {
