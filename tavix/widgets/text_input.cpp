@@ -4,6 +4,7 @@
 //
 // One key repeat serves every field: a held key acts once, then again in the
 // first frame after 150 ms since it last acted.
+#include <cmath>
 #include <string>
 
 #include "platform/platform.h"
@@ -32,10 +33,12 @@ constexpr int kKeyDelete = 211;
 
 constexpr double kRepeatMs = 150.0;
 
-// The key that acted last and when the keys were last examined, shared by all
-// fields of all dialogs.
+// The key that acted last and when the keys were last examined (whole
+// milliseconds), shared by all fields of all dialogs. The time is kept as a
+// number: an int runs out after 24 days of running, and the repeat would then
+// act in every frame.
 int st_lastkey = 0;
-int st_lasttime = 0;
+double st_lasttime = 0;
 
 int clamp_pos(int pos, int len) {
     if (pos < 0) return 0;
@@ -220,7 +223,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
             lastkey = kKeyEnd;
         }
         st_lastkey = lastkey;
-        st_lasttime = int_from_double(now);
+        st_lasttime = std::trunc(now);
     }
     // There is no clipboard: Ctrl+C and Ctrl+V are recognised and change nothing.
     (void)keycopy;

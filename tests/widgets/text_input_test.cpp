@@ -170,15 +170,19 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     };
     // Frames are 16.7 ms apart: frame 0 at 0 ms acts, frames up to 133 ms do
     // not, the one at 150 or 167 ms does, the next near 300 or 333 ms.
-    for (const Hold h : {Hold{1, 1}, Hold{8, 1}, Hold{12, 2}, Hold{16, 2}}) {
-        tavix_reset_key_repeat();
-        Tavix_set("f", "SELSTART", "0");
-        Tavix_set("f", "SELEND", "0");
-        headless::set_key(kRight, true);
-        frames(h.frames);
-        headless::set_key(kRight, false);
-        frame();
-        EXPECT_EQ(at("f", "SELEND"), h.caret) << h.frames << " frames held";
+    // The same once the clock has run past what an int holds in milliseconds (24 days).
+    for (const double start : {0.0, 4.0e9}) {
+        headless::advance_clock(start);
+        for (const Hold h : {Hold{1, 1}, Hold{8, 1}, Hold{12, 2}, Hold{16, 2}}) {
+            tavix_reset_key_repeat();
+            Tavix_set("f", "SELSTART", "0");
+            Tavix_set("f", "SELEND", "0");
+            headless::set_key(kRight, true);
+            frames(h.frames);
+            headless::set_key(kRight, false);
+            frame();
+            EXPECT_EQ(at("f", "SELEND"), h.caret) << h.frames << " frames held from " << start << " ms";
+        }
     }
 
     // Typing goes on while the key is held and not yet repeating.
