@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "tavix/frame/frame.h"
+#include "tavix/frame/show_internal.h"
 #include "tavix/model/records.h"
 
 namespace {
@@ -39,7 +40,7 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
 
     const std::string sb_Str = drag_focus(wdg);
     const bool dragging = string_eq(tavix_vals.focus_Str, sb_Str);
-    const bool over_strip = boxes_overlap(mx, my, 1, 1, wdg.width - bw, 0, bw, height);
+    const bool over_strip = boxes_overlap(mx, my, 1, 1, tavix_sat(static_cast<long long>(wdg.width) - bw), 0, bw, height);
     if ((left && over_strip) || dragging) {
         tavix_vals.focus_Str = sb_Str;
         // No paging: the position follows the mouse's y along the strip.
@@ -58,8 +59,10 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
 
 void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height,
                           int ytop) {
-    const int bw = strip_width();
-    const int x = width - bw - 1;
+    // Held in 64 bits: the box and the strip width may be anything an
+    // application set, and their sums must not overflow.
+    const long long bw = strip_width();
+    const long long x = static_cast<long long>(width) - bw - 1;
     if (wdg.scrollmax <= 0) return;
     // The thumb's size divides by the page; a box shorter than one row or pixel
     // still counts as one page.
@@ -71,8 +74,8 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
     const long long smax = wdg.scrollmax;
     const long long p = clamp_ll(wdg.scroll, 0, smax);
 
-    draw_rect(x, ytop, bw, height, fill);
-    tavix_outline_rect(x, ytop, bw, height, outline);
+    draw_rect(tavix_sat(x), ytop, tavix_sat(bw), height, fill);
+    tavix_outline_rect(tavix_sat(x), ytop, tavix_sat(bw), height, outline);
 
     const long long inner = static_cast<long long>(height) - 2;
     // scrollmax >= 1 and page >= 1 keep the divisor at 128 or more, so the thumb
@@ -84,8 +87,8 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
     long long o = (inner - h) * p / smax;
     if (o < 0) o = 0;
 
-    const int hi = static_cast<int>(h);
-    const int oi = static_cast<int>(o);
-    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, x + 4, ytop + 1 + oi, bw - 8, hi);
-    tavix_outline_rect(x + 3, ytop + oi, bw - 6, hi + 2, outline);
+    const long long top = static_cast<long long>(ytop) + o;
+    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, tavix_sat(x + 4), tavix_sat(top + 1),
+                        tavix_sat(bw - 8), tavix_sat(h));
+    tavix_outline_rect(tavix_sat(x + 3), tavix_sat(top), tavix_sat(bw - 6), tavix_sat(h + 2), outline);
 }

@@ -100,22 +100,28 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     set_viewport(0, 0, 0, 0);
     const int c1 = d.col_bright;
     const int c2 = d.col_norm;
-    int x = d.xpos;
-    int y = d.ypos;
-    int width = d.main.width;
-    int height = d.main.height;
+    // The working rectangle is held in 64 bits: an application may give the
+    // dialog any position and size, and sums of them must not overflow. Values
+    // are narrowed, saturated, where they reach a drawing call or a field.
+    using I64 = long long;
+    const auto sat = [](I64 v) { return tavix_sat(v); };
+    const I64 cap_h = caption_height;
+    I64 x = d.xpos;
+    I64 y = d.ypos;
+    I64 width = d.main.width;
+    I64 height = d.main.height;
 
     // Moving by the caption bar; a press there while a widget holds the focus
     // first takes the focus away, the drag starts a frame later.
     if (is_current && d.moveable != 0) {
         if (realb1 != 0) {
-            const bool hit = boxes_overlap(x, y, width, caption_height, mx, my, 1, 1);
+            const bool hit = boxes_overlap(sat(x), sat(y), sat(width), caption_height, mx, my, 1, 1);
             if ((hit || d.moving != 0) && d.focus_Str.empty()) {
                 d.moving = 1;
-                x = tavix_sat(std::max(0LL, static_cast<long long>(mx) + x - movemousex));
-                y = tavix_sat(std::max(0LL, static_cast<long long>(my) + y - movemousey));
-                d.xpos = x;
-                d.ypos = y;
+                x = sat(std::max<I64>(0, mx + x - movemousex));
+                y = sat(std::max<I64>(0, my + y - movemousey));
+                d.xpos = sat(x);
+                d.ypos = sat(y);
             } else if (hit) {
                 d.focus_Str = "";
             }
@@ -127,47 +133,49 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     // Caption bar and border.
     const bool captioned = d.moveable != 0 || !d.main.text_Str.empty();
     if (captioned) {
-        const int outer = y;
-        y = tavix_sat(static_cast<long long>(y) + caption_height + 4);
-        tavix_gradient_rect(c1, c2, x + 1, outer + 1, width - 2, caption_height + 4);
+        const I64 outer = y;
+        y = y + cap_h + 4;
+        tavix_gradient_rect(c1, c2, sat(x + 1), sat(outer + 1), sat(width - 2), sat(cap_h + 4));
         // A dialog sized down to nothing has no room for its caption; an empty
         // viewport would print it over the whole screen.
         if (width - 2 > 0) {
-            set_viewport(x + 1, outer + 1, width - 2, caption_height + 4);
+            set_viewport(sat(x + 1), sat(outer + 1), sat(width - 2), sat(cap_h + 4));
             tavix_print(d.main.text_Str, 3, 1, 1);
             set_viewport(0, 0, 0, 0);
         }
-        const int outer_h = tavix_sat(static_cast<long long>(caption_height) + height + 4);
-        tavix_outline_rect(x, outer, width, outer_h, c2);
-        d.screen_x = x;
-        d.screen_y = outer;
-        d.screen_w = width;
-        d.screen_h = outer_h;
+        const I64 outer_h = cap_h + height + 4;
+        tavix_outline_rect(sat(x), sat(outer), sat(width), sat(outer_h), c2);
+        d.screen_x = sat(x);
+        d.screen_y = sat(outer);
+        d.screen_w = sat(width);
+        d.screen_h = sat(outer_h);
     } else {
-        tavix_outline_rect(x, y, width, height, c2);
-        d.screen_x = x;
-        d.screen_y = y;
-        d.screen_w = width;
-        d.screen_h = height;
+        tavix_outline_rect(sat(x), sat(y), sat(width), sat(height), c2);
+        d.screen_x = sat(x);
+        d.screen_y = sat(y);
+        d.screen_w = sat(width);
+        d.screen_h = sat(height);
     }
 
     // Background, flat.
-    tavix_gradient_rect(c1, c1, x + 1, y + 1, width - 2, height - 2);
-    int ytop = y;
-    int yclip = y;
+    tavix_gradient_rect(c1, c1, sat(x + 1), sat(y + 1), sat(width - 2), sat(height - 2));
+    I64 ytop = y;
+    I64 yclip = y;
 
     // Sizer in the client area's bottom-right corner.
-    const int s = max_int(2 * tx, gTavixScrollbarWidth);
+    const I64 s = max_int(2 * tx, gTavixScrollbarWidth);
+    const auto over_sizer = [&] {
+        return boxes_overlap(sat(x + width - s - 4), sat(y + height - s - 4), sat(s + 4), sat(s + 4), mx, my, 1, 1);
+    };
     const bool sizer_was_dragged = d.scaleing != 0;
     if (is_current && (d.scaleable != 0 || d.scaleing != 0)) {
         if (realb1 != 0) {
-            const bool hit = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
-            if (hit || d.scaleing != 0) {
+            if (over_sizer() || d.scaleing != 0) {
                 d.scaleing = 1;
-                width = tavix_sat(std::max(0LL, static_cast<long long>(mx) + width - movemousex));
-                height = tavix_sat(std::max(0LL, static_cast<long long>(my) + height - movemousey));
-                d.main.width = width;
-                d.main.height = height;
+                width = sat(std::max<I64>(0, mx + width - movemousex));
+                height = sat(std::max<I64>(0, my + height - movemousey));
+                d.main.width = sat(width);
+                d.main.height = sat(height);
             }
         } else {
             d.scaleing = 0;
@@ -176,12 +184,11 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     // The sizer lies inside the client area, over widgets.
     bool dialog_took_press = sizer_was_dragged || d.scaleing != 0;
     if (d.scaleable != 0 || d.scaleing != 0) {
-        const bool hovered = boxes_overlap(x + width - s - 4, y + height - s - 4, s + 4, s + 4, mx, my, 1, 1);
-        const int col = hovered ? d.col_hover_norm : d.col_norm;
-        const int r = y + height - s - 3;
-        draw_rect(x + width - s / 3 - 5, r, s / 3, 2, col);
-        draw_rect(x + width - (2 * s) / 3 - 5, r + s / 3, (2 * s) / 3, 2, col);
-        draw_rect(x + width - s - 5, r + 2 * (s / 3), s, 2, col);
+        const int col = over_sizer() ? d.col_hover_norm : d.col_norm;
+        const I64 r = y + height - s - 3;
+        draw_rect(sat(x + width - s / 3 - 5), sat(r), sat(s / 3), 2, col);
+        draw_rect(sat(x + width - (2 * s) / 3 - 5), sat(r + s / 3), sat((2 * s) / 3), 2, col);
+        draw_rect(sat(x + width - s - 5), sat(r + 2 * (s / 3)), sat(s), 2, col);
     }
 
     if (is_current) {
@@ -196,28 +203,28 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     yclip += 3;
     width -= 6;
     height -= 6;
-    int xpos = x;
-    int ypos = y;
+    int xpos = sat(x);
+    int ypos = sat(y);
 
     // The dialog's own scrollbar, from the content height of the last frame.
     if (is_current) {
-        int range = max_int(0, tavix_sat(static_cast<long long>(d.content_height) - height - 12));
-        if (range != 0) range += 24;
+        int range = sat(std::max<I64>(0, d.content_height - height - 12));
+        if (range != 0) range = sat(static_cast<I64>(range) + 24);
         d.main.scrollmax = range;
-        const int hgrp = d.scaleable != 0 ? max_int(32, s) : 0;
+        const I64 hgrp = d.scaleable != 0 ? std::max<I64>(32, s) : 0;
         // The bar's input strip reaches a few columns into the widgets' area.
         const bool bar_was_dragged = string_eq(d.focus_Str, "SB");
-        const int shown = tavix_handle_scrollbar(d, d.main, mx - x + 10, my - y, b1, b2, height - hgrp);
+        const int shown = tavix_handle_scrollbar(d, d.main, sat(mx - x + 10), sat(my - y), b1, b2, sat(height - hgrp));
         if (bar_was_dragged || string_eq(d.focus_Str, "SB")) dialog_took_press = true;
         if (shown != 0) {
             if (width > 0 && height > 0) {
-                set_viewport(x, y, width, height);
-                tavix_draw_scrollbar(d, d.main, width, height - hgrp, height, 0);
+                set_viewport(sat(x), sat(y), sat(width), sat(height));
+                tavix_draw_scrollbar(d, d.main, sat(width), sat(height - hgrp), sat(height), 0);
                 set_viewport(0, 0, 0, 0);
             }
             width -= s;
-            ypos = tavix_sat(static_cast<long long>(ypos) - d.main.scroll);
-            ytop = tavix_sat(static_cast<long long>(ytop) - d.main.scroll);
+            ypos = sat(static_cast<I64>(ypos) - d.main.scroll);
+            ytop -= d.main.scroll;
         }
     }
 
@@ -227,8 +234,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
                      string_from_int(d.widgets.size()) + "\n");
 
     const int show_tips = timer_ms() - ToolTipDelay > 500 ? 1 : 0;
-    const int xclip = x + width;
-    const int ybclip = yclip + height;
+    const int xclip = sat(x + width);
+    const int ybclip = sat(yclip + height);
 
     // A press or release that the dialog's own sizer or scrollbar takes in
     // this frame is no click on the widget under the pointer; the handlers
@@ -239,8 +246,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     // The walk; the size is read again before each pass, so widgets created
     // during the walk are shown in the same frame.
     for (int od = 0; od <= d.order.size() - 1; ++od) {
-        tavix_show_widget(d, od, xpos, ypos, dy_line, width, is_current, spacing, xclip, yclip, ybclip, mx, my, wb1,
-                          wb2, x, y, show_tips);
+        tavix_show_widget(d, od, xpos, ypos, dy_line, sat(width), is_current, spacing, xclip, sat(yclip), ybclip, mx,
+                          my, wb1, wb2, sat(x), sat(y), show_tips);
         // A callback that popped this very dialog leaves nothing to finish.
         if (!tavix_dialog_on_stack(d)) {
             set_viewport(0, 0, 0, 0);
@@ -251,7 +258,7 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
 
     if (is_current == 0) {
         set_alpha_mode(-0.5);
-        const int h = captioned ? tavix_sat(static_cast<long long>(d.main.height) + caption_height + 4) : d.main.height;
+        const int h = captioned ? sat(static_cast<I64>(d.main.height) + cap_h + 4) : d.main.height;
         draw_rect(d.xpos, d.ypos, d.main.width, h, 0);
         set_alpha_mode(0);
     }
@@ -259,7 +266,7 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     show_system_pointer(1);
 
     // The scroll shift cancels out: ypos and ytop moved by the same amount.
-    const int content = tavix_sat(static_cast<long long>(spacing) + ypos + dy_line - ytop);
+    const int content = sat(static_cast<I64>(spacing) + ypos + dy_line - ytop);
     if (is_current) d.content_height = content;
 
     tavix_serve_request(d);

@@ -194,6 +194,51 @@ TEST_F(ShowTest, DialogScrollbarAndSizerPressesAreNoWidgetClicks) {
     EXPECT_EQ(clicks_of("s"), 1);
 }
 
+// Positions, sizes and settings at the ends of the int range, as an
+// application may write them: the show draws what fits on the screen and
+// never overflows (run under the sanitizer preset).
+TEST_F(ShowTest, ExtremeGeometryIsShownWithoutOverflow) {
+    const char* const kExtremes[] = {"2147483647", "-2147483648", "2147483000", "-2147483000", "0"};
+    for (const char* pos : kExtremes) {
+        for (const char* size : kExtremes) {
+            for (int settings : {0, 1}) {
+                SCOPED_TRACE(std::string(pos) + " / " + size + " / " + std::to_string(settings));
+                tavix_test_reset();
+                Tavix_pushdialog(0, 0, 320, 240, 0);
+                Tavix_widget("t", "text", 0, 0);
+                Tavix_set("t", "TIPTEXT", "tip");
+                Tavix_pushdialog(10, 10, 100, 100, 0);
+                Tavix_set("", "TEXT", "Caption");
+                Tavix_set("", "MOVEABLE", "1");
+                Tavix_set("", "SCALEABLE", "1");
+                Tavix_widget("u", "text", 0, 0);
+                Tavix_set("u", "TIPTEXT", "two\nlines");
+                test_frame("f", "Group", 0);
+                Tavix_widget("v", "one\ntwo", 0, 0);
+                test_unframe();
+                Tavix_set("v", "WIDTH", size);
+                Tavix_set("v", "HEIGHT", size);
+                if (settings) {
+                    gTavixScrollbarWidth = 2147483647;
+                    gTavixMinControlDimension = 2147483647;
+                    Tavix_set("f", "WIDTH", size);
+                    Tavix_set("f", "HEIGHT", size);
+                }
+                for (int d = 0; d < 2; ++d) {
+                    TAVIX_DIALOG& dlg = tavix_stack[d];
+                    dlg.xpos = dlg.ypos = string_to_int(pos);
+                    dlg.main.width = dlg.main.height = string_to_int(size);
+                    dlg.content_height = string_to_int(size);
+                }
+                headless::set_mouse(5, 5);
+                frames(2);
+                drag(5, 5, 300, 200, 2);
+                frames(32);  // tooltips allowed
+            }
+        }
+    }
+}
+
 uint32_t dimmed(uint32_t c) {
     // Black at alpha 0.5 over c, channel by channel.
     uint32_t out = 0;
