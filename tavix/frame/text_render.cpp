@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "tavix/frame/frame.h"
+#include "tavix/frame/show_internal.h"
 #include "tavix/model/records.h"
 
 namespace {
@@ -58,14 +59,17 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     // ends the last word.
     const std::string str_Str = wdg.text_Str + " ";
     const int slen = static_cast<int>(str_Str.size());
-    int cx = x, cy = y;
+    // The pen runs in 64 bits: an origin near the ends of the int range plus
+    // a few lines must not overflow. Values are saturated where they are drawn
+    // or stored.
+    long long cx = x, cy = y;
     int cpos = 0;
     while (cpos < slen) {
         const char c = str_Str[static_cast<size_t>(cpos)];
         const int w = char_width(c, kerning);
 
         if (find_pos) {
-            if (yseek - line_h <= cy &&
+            if (static_cast<long long>(yseek) - line_h <= cy &&
                 (static_cast<double>(cx) >= static_cast<double>(xseek) - 1.5 * w || c == '\n')) {
                 return cpos;
             }
@@ -74,17 +78,17 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         if (do_draw) {
             const int ss = wdg.selstart, se = wdg.selend;
             if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
-                draw_rect(cx, cy, w, line_h, sel_colour);
+                draw_rect(tavix_sat(cx), tavix_sat(cy), w, line_h, sel_colour);
             }
-            if (c != '\n') print_text(std::string(1, c), cx, cy, kerning);
+            if (c != '\n') print_text(std::string(1, c), tavix_sat(cx), tavix_sat(cy), kerning);
 
             if (has_caret && cpos == caret_pos) {
                 const bool dim = caret_dim_phase();
                 if (dim) set_alpha_mode(-0.5);
-                draw_rect(cx - 1, cy, 2, line_h, gTavixCaretColour);
+                draw_rect(tavix_sat(cx - 1), tavix_sat(cy), 2, line_h, gTavixCaretColour);
                 if (dim) set_alpha_mode(0);
-                wdg.caretx = cx + w / 2 - x;
-                wdg.carety = cy + line_h / 2 - y;
+                wdg.caretx = tavix_sat(cx + w / 2 - x);
+                wdg.carety = tavix_sat(cy + line_h / 2 - y);
             }
         }
 
@@ -100,13 +104,13 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         if (is_blank(c)) {
             // Wrap before the next word when it would run past wx. A "\n" inside
             // that word counts like any character; only a blank or tab ends it.
-            int next_w_len = 0;
+            long long next_w_len = 0;
             int k = cpos;
             while (k < slen && !is_blank(str_Str[static_cast<size_t>(k)])) {
                 next_w_len += char_width(str_Str[static_cast<size_t>(k)], kerning);
                 ++k;
             }
-            if (k < slen && static_cast<long long>(next_w_len) + cx - x > wx) {
+            if (k < slen && next_w_len + cx - x > wx) {
                 cy += line_h;
                 cx = x;
             }
@@ -114,5 +118,5 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     }
 
     if (find_pos) return slen;
-    return cy + line_h - y;
+    return tavix_sat(cy + line_h - y);
 }

@@ -265,6 +265,27 @@ TEST_F(TextRenderTest, CaretBeyondTheTextStandsAfterItsLastCharacter) {
     EXPECT_EQ(headless::pixel(3 * cw, ch - 1), static_cast<uint32_t>(kCaretColour));
 }
 
+// Origins and points at the ends of the int range, as a scrolled or far-off
+// field may hand them over: laid out and hit-tested without overflow (run
+// under the sanitizer preset).
+TEST_F(TextRenderTest, ExtremeOriginsAndPointsDoNotOverflow) {
+    const int kMin = -2147483647 - 1, kMax = 2147483647;
+    dlg().focus_Str = "t";
+    for (int x : {kMin, kMax, 0}) {
+        for (int y : {kMin, kMax, 0}) {
+            TAVIX_WIDGET w = widget("ab cd\nef gh\n", 1, 9);
+            tavix_render_text(dlg(), w, x, y, 3 * cw, 1, 0);
+            tavix_render_text(dlg(), w, x, y, kMax, 0, 0);
+            const int found = tavix_render_text(dlg(), w, x, y, 3 * cw, 0, 1);
+            EXPECT_GE(found, 0);
+            EXPECT_LE(found, 13);
+        }
+    }
+    // A text far below the origin still measures its lines.
+    TAVIX_WIDGET w = widget("a\nb\nc");
+    EXPECT_EQ(tavix_render_text(dlg(), w, 0, kMax - ch, 100, 0, 0), 3 * ch);
+}
+
 // A dialog-like picture to look at (text_render.png): black glyphs on the
 // dialog's white, a kerned wrapped text with a selection and the caret.
 TEST_F(TextRenderTest, DrawnTextPicture) {
