@@ -124,8 +124,11 @@ TEST_F(ConverterTest, TheCheckBoxSwitchesTheNavyFieldsAndTheRoutine) {
     typeInto("hour1", "18");
     typeInto("min1", "30");
     typeInto("sec1", "15");
+    headless::clear_debug_lines();
     clickWidget("convert1");
     EXPECT_EQ(text("result1"), "  2456072.271010");
+    // The routine's diagnostic line reaches the debugger's output.
+    EXPECT_NE(headless::debug_text().find("Here : 2.456072271e+11\n"), std::string::npos) << headless::debug_text();
 
     headless::clear_debug_lines();
     clickWidget("usnavy1");
@@ -252,6 +255,48 @@ TEST_F(ConverterTest, HostileInputNeverCrashes) {
     typeInto("value", std::string(2000, '7'));
     clickWidget("convert2");
     EXPECT_EQ(tavix_stack.size(), 1);
+}
+
+// Clicks reported by the last show, set directly: only the first of the
+// check box, "convert1" and "convert2" is acted on in a turn.
+TEST_F(ConverterTest, OneClickATurnInItsOrder) {
+    Tavix_set("year1", "TEXT", "2000");
+    Tavix_set("month1", "TEXT", "1");
+    Tavix_set("day1", "TEXT", "1");
+    Tavix_set("hour1", "TEXT", "0");
+    Tavix_set("value", "TEXT", " ");
+    Tavix_set("usnavy1", "SELECT", "1");
+    Tavix_set("usnavy1", "CLICKED", "1");
+    Tavix_set("convert1", "CLICKED", "1");
+    Tavix_set("convert2", "CLICKED", "1");
+    handleConverterClicks();
+    EXPECT_EQ(Tavix_get("type1", "READONLY"), 0);
+    EXPECT_EQ(text("result1"), "") << "the conversion's click is not seen in the check box's turn";
+    EXPECT_EQ(text("day2"), "");
+
+    // The Modified Julian Date routine takes the year as typed, whatever AD/BC says.
+    Tavix_set("usnavy1", "SELECT", "0");
+    Tavix_set("usnavy1", "CLICKED", "0");
+    Tavix_set("type1", "SELECT", "1");
+    Tavix_set("convert1", "CLICKED", "1");
+    Tavix_set("convert2", "CLICKED", "1");
+    handleConverterClicks();
+    EXPECT_EQ(text("result1"), "51544");
+    EXPECT_EQ(text("day2"), "");
+
+    // A value of blanks is not empty: it converts as 0.
+    Tavix_set("convert1", "CLICKED", "0");
+    Tavix_set("convert2", "CLICKED", "1");
+    handleConverterClicks();
+    const std::pair<const char*, const char*> want[] = {{"day2", "17"}, {"month2", "11"}, {"year2", "1858"},
+                                                        {"hour2", "00"}, {"min2", "N/A"}, {"sec2", "N/A"}};
+    for (const auto& [id, w] : want) EXPECT_EQ(text(id), w) << id;
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST(TwoDigits, TheLastTwoCharactersOfZeroZeroAndTheNumber) {
+    const std::pair<int, const char*> cases[] = {{5, "05"}, {0, "00"}, {24, "24"}, {124, "24"}, {-5, "-5"}, {-123, "23"}};
+    for (const auto& [n, want] : cases) EXPECT_EQ(twoDigits(n), want) << n;
 }
 
 class ConverterStartTest : public TavixTest {};
