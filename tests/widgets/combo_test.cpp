@@ -177,14 +177,22 @@ TEST_F(ComboTest, PopUpFitsFewItemsAndOpensAtTheTopWithoutSelection) {
     EXPECT_EQ(select, -1);
 }
 
-// A box as wide as an int goes still opens a pop-up that the user can close:
-// the pop-up's frame around it saturates.
-TEST_F(ComboTest, PopUpOfTheWidestBox) {
+// A box as wide as an int goes, or far off the screen, still opens a pop-up
+// that the user can close: the pop-up's frame around it saturates.
+TEST_F(ComboTest, PopUpOfExtremeBoxes) {
     script({
         [&] { to_row(1, true); },
         [&] { to_row(1, false); },
     });
     EXPECT_EQ(tavix_combo_popup(10, 20, INT_MAX, INT_MAX, "a|b", 0), 1);
+
+    // A box far off the screen: its pop-up lies there too, and a release on
+    // the screen dismisses it.
+    script({
+        [&] { headless::mouse(300, 230, true); },
+        [&] { headless::mouse(300, 230, false); },
+    });
+    EXPECT_EQ(tavix_combo_popup(INT_MIN, INT_MIN, 100, 140, "a|b", 0), -1);
     EXPECT_EQ(tavix_stack.size(), 1);
 }
 
