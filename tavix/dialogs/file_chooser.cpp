@@ -110,7 +110,10 @@ bool check_ok(const Chooser& c, std::string& full_Str) {
     const std::string name_Str = Tavix_get_Str("tx_file", "TEXT");
     if (name_Str.empty()) return false;
     full_Str = current_dir();
-    if (full_Str.empty() || full_Str.back() != '/') full_Str += "/";
+    // No current directory (removed while the chooser was open): a name is
+    // relative to nothing, and must not turn into a path under the root.
+    if (full_Str.empty()) return false;
+    if (full_Str.back() != '/') full_Str += "/";
     full_Str += name_Str;
 
     if (c.bOpen != 0) return file_exists(full_Str);

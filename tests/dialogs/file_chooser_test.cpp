@@ -237,6 +237,26 @@ TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
     }
 }
 
+// Without a current directory (it was removed) a typed name has nothing to
+// be relative to: it must not become a path under the root.
+TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
+    fs::create_directory(made_ + "/gone");
+    ASSERT_EQ(set_current_dir(made_ + "/gone"), 1);
+    fs::remove(made_ + "/gone");
+    ASSERT_EQ(current_dir(), "");
+    const std::string typed = "tmp/corvane_no_cwd_" + std::to_string(getpid());
+    for (const int open : {0, 1}) {
+        SCOPED_TRACE(open);
+        DialogScript s;
+        // Open: a name that, taken from the root, names an existing file.
+        s.then([&] { Tavix_set("tx_file", "TEXT", open ? made_.substr(1) + "/notes.txt" : typed); }).click("bt_ok");
+        s.install();
+        EXPECT_EQ(Tavix_pickfile_Str(open, "*.*", 0), "");
+        EXPECT_TRUE(s.finished());
+    }
+    EXPECT_FALSE(fs::exists("/" + typed));
+}
+
 TEST_F(FileChooser, EmptyNameReturnsNothing) {
     DialogScript s;
     s.click("bt_ok");
