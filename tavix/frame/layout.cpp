@@ -205,6 +205,12 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
 
     const VISIBLE v = visible_part(xpos, ypos, dx, dy, xclip, yclip, ybclip);
 
+    // Whether the pointer lies in the widget's whole box, by the rule the
+    // dispatcher applies to HOVER.
+    const long long rel_x = static_cast<long long>(mx) - xpos;
+    const long long rel_y = static_cast<long long>(my) - ypos;
+    const bool pointer_inside = rel_x >= 0 && rel_y >= 0 && rel_x < wdg->width && rel_y < wdg->height;
+
     if (is_current) {
         // Click edges reach a widget only where the pointer is over its
         // visible part: not scrolled away, not under the caption bar or the
@@ -230,8 +236,12 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
         if (wdg == nullptr) return 1;
     }
 
-    // Drawn right after its widget, so later widgets cover it.
-    if (show_tips && wdg->hover != 0 && !wdg->tiptext_Str.empty()) draw_tooltip(dlg, wdg->tiptext_Str, xpos, ypos, v.vpx);
+    // Drawn right after its widget, so later widgets cover it. In the dialog
+    // that takes input the pointer decides: lists and radio groups keep a row
+    // number in HOVER (-1 for none), which is no "pointer over the widget".
+    // A lower dialog's widgets go by the HOVER they kept.
+    const bool tip_wanted = is_current ? pointer_inside : wdg->hover != 0;
+    if (show_tips && tip_wanted && !wdg->tiptext_Str.empty()) draw_tooltip(dlg, wdg->tiptext_Str, xpos, ypos, v.vpx);
 
     xpos = tavix_sat(static_cast<long long>(xpos) + v.vpx + spacing);
     dy_line = max_int(dy_line, dy);

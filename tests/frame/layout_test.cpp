@@ -363,4 +363,26 @@ TEST_F(TooltipTest, NoTipWithoutHoverOrText) {
     show_frame();
 }
 
+// A kind that keeps the row under the pointer in HOVER, -1 for none, as lists
+// and radio groups do: its tooltip follows the pointer, not the row number.
+void rows_handle(TAVIX_DIALOG&, TAVIX_WIDGET& wdg, int mx, int my, int, int) {
+    wdg.hover = mx >= 0 && my >= 0 && mx < wdg.width && my < wdg.height ? my / 10 : -1;
+}
+const bool rows_registered = tavix_register_kind("TESTROWS", nullptr, rows_handle);
+
+TEST_F(TooltipTest, RowKeepingWidgetsShowTheirTipOnlyUnderThePointer) {
+    ASSERT_TRUE(rows_registered);
+    Tavix_set("b", "TYPE", "TESTROWS");  // rows 0 and 1 of 10 pixels each
+    struct Case {
+        int dx, dy;
+        bool shown;
+    };
+    for (Case c : {Case{10, 5, true}, Case{10, 15, true}, Case{10, -30, false}, Case{150, 5, false}}) {
+        headless::set_mouse(bx + c.dx, by + c.dy);
+        frames(40);
+        EXPECT_EQ(tip_shown(), c.shown) << c.dx << ", " << c.dy;
+        show_frame();
+    }
+}
+
 }  // namespace
