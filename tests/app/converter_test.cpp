@@ -301,6 +301,20 @@ TEST(TwoDigits, TheLastTwoCharactersOfZeroZeroAndTheNumber) {
 
 class ConverterStartTest : public TavixTest {};
 
+// Runs of delimiters count as one and pieces past the second are not looked at.
+TEST_F(ConverterStartTest, LooseTimeTextsStillStart) {
+    for (const char* time : {"2026-03-05  07:04:09", "2026--03-05 07:04:09 CET", " 2026-03-05 07:04:09"}) {
+        SCOPED_TRACE(time);
+        tavix_test_reset();
+        headless::set_time(time);
+        ASSERT_TRUE(startConverter());
+        EXPECT_EQ(list_size(tavix_stack), 1);
+        const std::pair<const char*, const char*> fields[] = {{"day1", "05"},  {"month1", "03"}, {"year1", "2026"},
+                                                              {"hour1", "07"}, {"min1", "04"},   {"sec1", "09"}};
+        for (const auto& [id, want] : fields) EXPECT_EQ(Tavix_get_Str(id, "TEXT"), want) << id;
+    }
+}
+
 TEST_F(ConverterStartTest, StartUpErrorsEndTheProgramWithAFailureCode) {
     struct Case {
         const char* time;
