@@ -59,13 +59,16 @@ void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     if (is_layout_only(type)) return;
     if (type == "WIDGET") {
         set_alpha_mode(-0.7);
-        int w = 0;
         int h = 0;
-        font_size(w, h);
         if (string_find_literal(wdg.text_Str, "\n", 0) < 0) {
-            // One line: centred vertically in the box.
-            h = tavix_render_text(tavix_vals, wdg, 0, tavix_sat(ytop + (static_cast<long long>(wdg.height) - h) / 2),
-                                  wdg.width, 1, 0);
+            // Without line breaks the text is centred vertically in the box, by
+            // the height it lays out to: a text that wraps into several lines
+            // would otherwise be pushed down by half its height and lose its
+            // last lines below the box.
+            const int text_h = tavix_render_text(tavix_vals, wdg, 0, 0, wdg.width, 0, 0);
+            h = tavix_render_text(tavix_vals, wdg, 0,
+                                  tavix_sat(ytop + (static_cast<long long>(wdg.height) - text_h) / 2), wdg.width, 1,
+                                  0);
         } else {
             h = tavix_render_text(tavix_vals, wdg, 0, ytop, wdg.width, 1, 0);
         }

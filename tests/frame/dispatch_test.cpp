@@ -120,6 +120,32 @@ TEST_F(DispatchTest, StaticTextTakesTheHeightOfItsTextFromTheNextFrame) {
     EXPECT_EQ(ypos_of("below"), 3 + std::max(16, 2 * fy) + 2);
 }
 
+// A text without line breaks that wraps is centred by its own height, so once
+// the box has taken that height every line lies inside it.
+TEST_F(DispatchTest, WrappedStaticTextStaysInsideItsBox) {
+    int fx = 0, fy = 0;
+    font_size(fx, fy);
+    Tavix_widget("msg", "wrapped words wrapped words wrapped words", 9 * fx, 0);
+    frames(2);
+    const int top = ypos_of("msg"), h = height_of("msg"), left = xpos_of("msg");
+    ASSERT_GE(h, 3 * fy);
+    draw();
+    auto inked_rows = [&](int y0, int y1) {
+        int rows = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = left; x < left + 9 * fx; ++x) {
+                if ((headless::pixel(x, y) & 0xFF) < 0x80) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    EXPECT_GT(inked_rows(top, top + fy), 0) << "the first line starts at the box's top";
+    EXPECT_EQ(inked_rows(top + h, top + h + fy), 0) << "nothing is pushed below the box";
+}
+
 // A kind of the test's own, registered like the widget kinds register theirs.
 int fake_handled = 0, fake_b1 = 0, fake_drawn = 0, fake_ytop = 99;
 void fake_draw(TAVIX_DIALOG&, TAVIX_WIDGET&, int ytop) {
