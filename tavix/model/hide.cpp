@@ -1,10 +1,27 @@
 #include "platform/text.h"
 #include "tavix/model/model.h"
 
-void Tavix_hide(const std::string& id_Str, int bHide) {
-    Tavix_set(id_Str, "HIDE", string_from_int(bHide));
-    if (!string_eq(Tavix_get_Str(id_Str, "TYPE"), "FRAME")) return;
+namespace {
 
+bool names_hidden_widget(TAVIX_DIALOG& dlg, const std::string& id_Str) {
+    const int iw = tavix_index(dlg, id_Str, 0);
+    return iw >= 0 && dlg.widgets[iw].hide != 0;
+}
+
+// A hidden widget is not handled, so keys meant for it would wait in the typed
+// queue and land in it, unseen, when it is shown again. Hiding the widget that
+// holds the focus (or whose scrollbar is being dragged) gives the focus up.
+void drop_hidden_focus() {
+    TAVIX_DIALOG& dlg = tavix_top();
+    const std::string& focus = dlg.focus_Str;
+    if (focus.empty()) return;
+    if (names_hidden_widget(dlg, focus) ||
+        (focus.size() > 2 && focus.compare(0, 2, "SB") == 0 && names_hidden_widget(dlg, focus.substr(2)))) {
+        dlg.focus_Str.clear();
+    }
+}
+
+void hide_frame_members(const std::string& id_Str, int bHide) {
     // The frame's members are the entries after it in the draw order up to the
     // UNFRAME that closes it; nested frames raise the depth and their UNFRAMEs
     // lower it again. The closing UNFRAME itself is left as it is.
@@ -25,6 +42,14 @@ void Tavix_hide(const std::string& id_Str, int bHide) {
         w.hide = bHide;
         if (bHide != 0) w.clicked = 0;
     }
+}
+
+}  // namespace
+
+void Tavix_hide(const std::string& id_Str, int bHide) {
+    Tavix_set(id_Str, "HIDE", string_from_int(bHide));
+    if (string_eq(Tavix_get_Str(id_Str, "TYPE"), "FRAME")) hide_frame_members(id_Str, bHide);
+    if (bHide != 0) drop_hidden_focus();
 }
 
 void Tavix_automate(const std::string& idfrom_Str, const std::string& whatfrom_Str, const std::string& idto_Str,

@@ -229,6 +229,18 @@ TEST_F(ConverterTest, AnEmptyValueIsRefused) {
     EXPECT_EQ(text("day2"), "");
 }
 
+// Keys typed after the page with the focused field was hidden do not land in
+// that field when its page comes back.
+TEST_F(ConverterTest, TypingAfterAPageSwitchLeavesTheHiddenFieldAlone) {
+    clickWidget("day1");
+    ASSERT_EQ(Tavix_get_Str("", "FOCUS"), "day1");
+    showPage(1);
+    type("77");
+    showPage(0);
+    turns(4);
+    EXPECT_EQ(text("day1"), "05");
+}
+
 TEST_F(ConverterTest, HostileInputNeverCrashes) {
     const char* values[] = {"abc", "1e999", "-1e999", "3e9", "-3e9", "99999999999999999999"};
     for (const char* v : values) {

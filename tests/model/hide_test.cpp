@@ -115,3 +115,33 @@ TEST_F(HideTest, AutomateAppendsLinksUnchecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys typed for a widget that is hidden would wait unseen for its return, so
+// hiding the focused widget, alone or with its frame, gives the focus up.
+TEST_F(HideTest, HidingTheFocusedWidgetGivesTheFocusUp) {
+    make_nested_frames();
+    struct Case {
+        const char* focus;
+        const char* hidden;
+        int bHide;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Q", "zF", 1, ""},      // a member of a nested frame
+        {"SBR", "zF", 1, ""},    // a member's scrollbar drag
+        {"S", "zF", 1, "S"},     // outside the frame
+        {"P", "P", 1, ""},       // the widget itself
+        {"P", "zF", 0, "P"},     // showing keeps it
+        {"SB", "zF", 1, "SB"},   // the dialog's own scrollbar
+    };
+    for (const Case& c : cases) {
+        Tavix_hide("zF", 0);
+        Tavix_set("", "FOCUS", c.focus);
+        Tavix_hide(c.hidden, c.bHide);
+        EXPECT_EQ(Tavix_get_Str("", "FOCUS"), c.after) << c.focus << " / " << c.hidden;
+    }
+}
+
+}  // namespace
