@@ -41,7 +41,7 @@ for i in "${!names[@]}"; do
   wait "${pids[$i]}" || rc=$?
   runs=$(awk '/stat::number_of_executed_units/ { print $2 }' "$out/$n.log")
   rate=$(awk '/stat::average_exec_per_sec/ { print $2 }' "$out/$n.log")
-  cov=$(grep -o 'cov: [0-9]*' "$out/$n.log" | tail -n1 | awk '{ print $2 }')
+  cov=$(grep -o 'cov: [0-9]*' "$out/$n.log" | tail -n1 | awk '{ print $2 }' || true)
   corpus=$(find "$out/corpus/$n" -type f | wc -l)
   if [ "$rc" = 0 ] && [ -n "$runs" ]; then
     echo "fuzz $n: ${runs} executions in ${seconds} s (${rate}/s), coverage ${cov:-?} edges, corpus ${corpus} inputs; no finding"
