@@ -1,6 +1,7 @@
 // The debug output: one sink. Lines reach the outside only while a debugger is
 // attached (on Linux: a tracer named in /proc/self/status), and then go to
-// standard error. Every line is also captured in memory for tests.
+// standard error. On the headless backend every line is also captured in
+// memory for tests; the real program keeps none.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -45,9 +47,11 @@ bool debugger_attached() {
 }  // namespace
 
 void debug_output(const std::string& t) {
-    auto& lines = captured();
-    if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<long>(kKeptLines));
-    lines.push_back(t);
+    if (!backend::window_active()) {
+        auto& lines = captured();
+        if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<long>(kKeptLines));
+        lines.push_back(t);
+    }
 
     if (!debugger_attached()) return;
     // "TX" and the text as given; the caller supplies any line feed.
