@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Without Media/smalfont.png beside it the program still runs, drawing with its
+# built-in font, and ESC ends it with exit code 0.
+bin_in="${1:?usage: $0 path/to/corvane}"
+if [ -z "${CORVANE_ALONE:-}" ]; then
+  # A copy of the program with no Media/ folder beside it; the library then
+  # re-runs this script inside a virtual display with that copy.
+  alone=$(mktemp -d)
+  cp "$bin_in" "$alone/corvane"
+  trap 'rm -rf "$alone"' EXIT
+  CORVANE_ALONE=1 bash "$0" "$alone/corvane"
+  exit $?
+fi
+source "$(dirname "$0")/window_lib.bash"
+[ ! -e "$(dirname "$bin")/Media/smalfont.png" ] || fail "the font file is there"
+start_program
+
+dump=$(mktemp)
+xwd -silent -id "$wid" -out "$dump"
+inked=$(python3 "$here/xwd_region.py" "$dump" 0 0 320 240 | cut -d' ' -f2)
+rm -f "$dump"
+[ "$inked" -gt 10000 ] || fail "the window is nearly black ($inked lit pixels)"
+
+xdotool key --clearmodifiers Escape
+expect_exit 0
+echo "PASS: without its font file the program ran and drew; ESC ended it with 0"
