@@ -14,7 +14,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
-#include "dialogs/golden_image.h"
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
 #include "tavix/widgets/widgets.h"
@@ -326,7 +326,7 @@ TEST_F(FileChooser, GoldenImage) {
     set_font(0);
     DialogScript s;
     std::string failure = "not shown";
-    s.click_row("ls_file", 2).wait(1).then([&] { failure = dialog_golden::compare_presented("file_chooser"); }).click(
+    s.click_row("ls_file", 2).wait(1).then([&] { failure = golden::mismatch("dialogs", "file_chooser", golden::Source::presented); }).click(
         "bt_cancel");
     s.install();
     Tavix_pickfile_Str(1, "*.*", 0);

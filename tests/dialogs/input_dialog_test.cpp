@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
-#include "dialogs/golden_image.h"
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
 #include "tavix/widgets/widgets.h"
@@ -223,7 +223,7 @@ TEST_F(InputDialog, GoldenImage) {
     set_font(0);
     DialogScript s;
     std::string failure = "not shown";
-    s.keys("ke").wait(1).then([&] { failure = dialog_golden::compare_presented("keypad_abc"); }).click("btCancel");
+    s.keys("ke").wait(1).then([&] { failure = golden::mismatch("dialogs", "keypad_abc", golden::Source::presented); }).click("btCancel");
     s.install();
     Tavix_inputdlg_Str("Text", 0, 0, 0, 0);
     EXPECT_EQ(failure, "");

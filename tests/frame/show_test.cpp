@@ -1,12 +1,9 @@
 // The dialog show: caption bar, moving, resizing, the dialog's scrollbar,
 // dimming of lower dialogs, automation links, and one golden image.
-#include <png.h>
-
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "frame/frame_test_util.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -314,18 +311,6 @@ TEST_F(ShowTest, PressAndReleaseAreEdgesOfDifferentFrames) {
 
 // ---- Golden image ----------------------------------------------------------------
 
-bool read_png_rgba(const std::string& path, int& w, int& h, std::vector<unsigned char>& rgba) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
-    img.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) return false;
-    w = static_cast<int>(img.width);
-    h = static_cast<int>(img.height);
-    return true;
-}
-
 double golden_painter(std::string, std::string verb, std::string&) {
     if (verb == "DRAW") {
         draw_rect(0, 0, 30, 12, 0x2040C0);  // clipped to its 24 x 12 box
@@ -337,7 +322,8 @@ double golden_painter(std::string, std::string verb, std::string&) {
 // A small dialog over a dimmed application dialog: caption bar, border,
 // static texts on one and two lines, a captioned frame around members, a
 // user-defined widget, the sizer and a tooltip. Regenerate the reference with
-// CORVANE_UPDATE_GOLDEN=1 after a deliberate change, and look at it.
+// CORVANE_UPDATE_GOLDEN=1 after a deliberate change (see support/golden.h),
+// and look at it.
 TEST_F(ShowTest, GoldenSmallDialog) {
     Tavix_pushdialog(0, 0, 320, 240, 0);
     Tavix_widget("below", "Application below", 0, 0);
@@ -360,33 +346,7 @@ TEST_F(ShowTest, GoldenSmallDialog) {
     frames(40);
     draw();
 
-    const std::string path = std::string(CORVANE_SOURCE_DIR) + "/tests/frame/golden/small_dialog.png";
-    const char* update = std::getenv("CORVANE_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(headless::save_png(path));
-        GTEST_SKIP() << "reference written to " << path;
-    }
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    ASSERT_TRUE(read_png_rgba(path, w, h, rgba)) << path << " (CORVANE_UPDATE_GOLDEN=1 writes it)";
-    ASSERT_EQ(w, headless::canvas_width());
-    ASSERT_EQ(h, headless::canvas_height());
-    int differ = 0, first_x = -1, first_y = -1;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-            const uint32_t want = p[0] | (p[1] << 8) | (p[2] << 16);
-            if (headless::pixel(x, y) != want) {
-                if (differ++ == 0) {
-                    first_x = x;
-                    first_y = y;
-                }
-            }
-        }
-    }
-    if (differ != 0) headless::save_png(::testing::TempDir() + "small_dialog_actual.png");
-    EXPECT_EQ(differ, 0) << "first at (" << first_x << ", " << first_y << "); actual saved as "
-                         << ::testing::TempDir() << "small_dialog_actual.png";
+    EXPECT_TRUE(golden::matches("frame", "small_dialog"));
 }
 
 }  // namespace

@@ -5,36 +5,11 @@
 // After an intended change of the look, regenerate the image with
 //   CORVANE_UPDATE_GOLDEN=1 ./widgets_tests --gtest_filter='BasicKindsGolden.*'
 // and look at it before committing it.
-#include <png.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
-
-const std::string kGolden = std::string(CORVANE_SOURCE_DIR) + "/tests/widgets/golden/basic_kinds.png";
-
-// The image as 0xBBGGRR pixels; false when it cannot be read.
-bool read_png(const std::string& path, int& w, int& h, std::vector<uint32_t>& px) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
-    px.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = rgb[3 * i] | (rgb[3 * i + 1] << 8) | (static_cast<uint32_t>(rgb[3 * i + 2]) << 16);
-    return true;
-}
 
 class BasicKindsGolden : public TavixTest {};
 
@@ -78,28 +53,7 @@ TEST_F(BasicKindsGolden, DialogWithEveryBasicKind) {
     frames(2);
     draw();
 
-    const int w = headless::canvas_width(), h = headless::canvas_height();
-    if (std::getenv("CORVANE_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(kGolden).parent_path());
-        ASSERT_TRUE(headless::save_png(kGolden));
-        GTEST_SKIP() << "golden image written: " << kGolden;
-    }
-
-    int gw = 0, gh = 0;
-    std::vector<uint32_t> golden;
-    ASSERT_TRUE(read_png(kGolden, gw, gh, golden)) << "missing golden image " << kGolden
-                                                   << "; set CORVANE_UPDATE_GOLDEN=1 to write it";
-    ASSERT_EQ(gw, w);
-    ASSERT_EQ(gh, h);
-    int differing = 0, first_x = -1, first_y = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (headless::pixel(x, y) != golden[static_cast<size_t>(y) * w + x]) {
-                if (differing++ == 0) first_x = x, first_y = y;
-            }
-    if (differing > 0) headless::save_png("basic_kinds_actual.png");
-    EXPECT_EQ(differing, 0) << "first difference at (" << first_x << ", " << first_y
-                            << "); what was drawn is in basic_kinds_actual.png";
+    EXPECT_TRUE(golden::matches("widgets", "basic_kinds"));
 }
 
 }  // namespace

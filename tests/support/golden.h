@@ -1,0 +1,101 @@
+// Golden images: what a test drew, compared pixel for pixel with
+// tests/<dir>/golden/<name>.png.
+//
+// After an intended change of the look, regenerate the images with
+//   CORVANE_UPDATE_GOLDEN=1 ./<layer>_tests --gtest_filter='*Golden*'
+// and look at them before committing them. On a mismatch what was drawn is
+// saved as <name>_actual.png in the temp directory.
+//
+//   EXPECT_TRUE(golden::matches("widgets", "tab_two_pages"));
+//   failure = golden::mismatch("dialogs", "keypad_abc", golden::Source::presented);
+#pragma once
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+#ifndef CORVANE_SOURCE_DIR
+#define CORVANE_SOURCE_DIR "."
+#endif
+
+namespace golden {
+
+// The canvas as it stands (after draw()), or the last frame show_frame presented
+// (what a modal dialog's loop showed).
+enum class Source { canvas, presented };
+
+inline std::string path_of(const std::string& dir, const std::string& name) {
+    return std::string(CORVANE_SOURCE_DIR) + "/tests/" + dir + "/golden/" + name + ".png";
+}
+
+// The image as 0xBBGGRR pixels; false when it cannot be read.
+inline bool read_png(const std::string& path, int& w, int& h, std::vector<uint32_t>& px) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    px.resize(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = rgb[3 * i] | (rgb[3 * i + 1] << 8) | (static_cast<uint32_t>(rgb[3 * i + 2]) << 16);
+    return true;
+}
+
+inline bool update_requested() {
+    const char* v = std::getenv("CORVANE_UPDATE_GOLDEN");
+    return v != nullptr && *v != '\0' && std::string(v) != "0";
+}
+
+// Compares the source with the golden image `name` of tests/<dir>/golden; with
+// CORVANE_UPDATE_GOLDEN=1 writes it instead. Returns a failure message, or ""
+// when the image matches (or was written). Usable inside a frame hook.
+inline std::string mismatch(const std::string& dir, const std::string& name, Source source = Source::canvas) {
+    const bool presented = source == Source::presented;
+    const std::string golden = path_of(dir, name);
+    if (update_requested()) {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        if (!headless::save_png(golden, presented)) return "could not write " + golden;
+        std::printf("golden image written: %s\n", golden.c_str());
+        return "";
+    }
+    int gw = 0, gh = 0;
+    std::vector<uint32_t> px;
+    if (!read_png(golden, gw, gh, px)) return "missing golden image " + golden + "; set CORVANE_UPDATE_GOLDEN=1";
+    const int w = headless::canvas_width(), h = headless::canvas_height();
+    if (gw != w || gh != h)
+        return "golden image " + golden + " is " + std::to_string(gw) + "x" + std::to_string(gh) + ", the canvas " +
+               std::to_string(w) + "x" + std::to_string(h);
+    int differing = 0, fx = -1, fy = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The file holds red, green and blue only.
+            const uint32_t got = (presented ? headless::presented_pixel(x, y) : headless::pixel(x, y)) & 0xFFFFFF;
+            if (got != px[static_cast<size_t>(y) * w + x] && differing++ == 0) fx = x, fy = y;
+        }
+    if (differing == 0) return "";
+    // Absolute: a file chooser under test has another current directory.
+    const std::string actual = (std::filesystem::temp_directory_path() / (name + "_actual.png")).string();
+    headless::save_png(actual, presented);
+    return std::to_string(differing) + " pixels differ from " + golden + ", the first at (" + std::to_string(fx) +
+           ", " + std::to_string(fy) + "); what was drawn is in " + actual;
+}
+
+inline ::testing::AssertionResult matches(const std::string& dir, const std::string& name,
+                                          Source source = Source::canvas) {
+    const std::string failure = mismatch(dir, name, source);
+    if (failure.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failure;
+}
+
+}  // namespace golden
