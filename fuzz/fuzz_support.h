@@ -10,23 +10,14 @@
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
+#include "tests/support/tavix_reset.h"
 
 namespace fuzz {
 
 // The toolkit as a program starts it, with the headless backend: empty stack,
-// global settings at their start values, show state forgotten, clock at 0.
-inline void reset_toolkit() {
-    headless::reset(320, 240);
-    headless::set_frame_hook(nullptr);
-    tavix_stack.reset_size(0);
-    gTavixCaretColour = 0;
-    gTavixMinControlDimension = 0;
-    gTavixScrollbarWidth = 0;
-    TAVIX_AUTO_INPUT_DLG = 0;
-    TAVIX_IN_INPUT_DLG = 0;
-    tavix_font_kerning.kerning = 1;
-    tavix_show_reset_state();
-}
+// global settings at their start values, show state forgotten, clock at 0
+// (the same reset the tests' fixtures use).
+inline void reset_toolkit() { reset_tavix(320, 240); }
 
 inline bool builtin_kind(const std::string& t) {
     static const char* const kKinds[] = {"WIDGET", "SPACER", "BUTTON", "SLIDER",     "CHECKBOX",

@@ -10,6 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/model_reset.h"
 #include "tavix/model/hooks.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
@@ -28,14 +29,7 @@ protected:
 
     void SetUp() override {
         saved_hooks_ = tavix_model_hooks;
-        headless::reset();
-        tavix_stack.reset_size(0);
-        gTavixCaretColour = 0;
-        gTavixMinControlDimension = 0;
-        gTavixScrollbarWidth = 0;
-        TAVIX_AUTO_INPUT_DLG = 0;
-        TAVIX_IN_INPUT_DLG = 0;
-        tavix_font_kerning.kerning = 1;
+        reset_tavix_model();
         calls.clear();
         on_handle = nullptr;
         on_user = nullptr;

@@ -22,6 +22,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/tavix_reset.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
@@ -38,17 +39,9 @@ protected:
     // Everything a test may rely on at its start; also usable mid-test, with
     // another canvas size when a test needs more room than 320 x 240.
     static void tavix_test_reset(int canvas_w = 320, int canvas_h = 240) {
-        headless::reset(canvas_w, canvas_h);
+        reset_tavix(canvas_w, canvas_h);
         load_font(font_path(), 0);  // falls back to the built-in font by itself
         set_font(0);
-        tavix_stack.reset_size(0);
-        gTavixCaretColour = 0;
-        gTavixMinControlDimension = 0;
-        gTavixScrollbarWidth = 0;
-        TAVIX_AUTO_INPUT_DLG = 0;
-        TAVIX_IN_INPUT_DLG = 0;
-        tavix_font_kerning.kerning = 1;
-        tavix_show_reset_state();
     }
 
     static std::string font_path() { return std::string(CORVANE_SOURCE_DIR) + "/Media/smalfont.png"; }
