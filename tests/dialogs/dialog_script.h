@@ -68,12 +68,7 @@ public:
     DialogScript& click_row(const std::string& list_id, int row) {
         steps_.push_back([this, list_id, row] {
             if (!ready(list_id)) return false;
-            int fw = 0, fh = 0;
-            font_size(fw, fh);
-            const int rh = fh > gTavixMinControlDimension ? fh : gTavixMinControlDimension;
-            x_ = static_cast<int>(Tavix_get(list_id, "XPOS")) + 8;
-            y_ = static_cast<int>(Tavix_get(list_id, "YPOS")) + row * rh + rh / 2;
-            headless::mouse(x_, y_, true);
+            press_row(list_id, row);
             return true;
         });
         return release();
@@ -88,13 +83,7 @@ public:
             for (int i = 0; i < n && row < 0; ++i)
                 if (items[i] == item) row = i;
             EXPECT_GE(row, 0) << "no item " << item << " in " << list_id;
-            row -= static_cast<int>(Tavix_get(list_id, "SCROLL"));
-            int fw = 0, fh = 0;
-            font_size(fw, fh);
-            const int rh = fh > gTavixMinControlDimension ? fh : gTavixMinControlDimension;
-            x_ = static_cast<int>(Tavix_get(list_id, "XPOS")) + 8;
-            y_ = static_cast<int>(Tavix_get(list_id, "YPOS")) + row * rh + rh / 2;
-            headless::mouse(x_, y_, true);
+            press_row(list_id, row - static_cast<int>(Tavix_get(list_id, "SCROLL")));
             return true;
         });
         return release();
@@ -151,6 +140,16 @@ public:
 
 private:
     bool ready(const std::string& id) const { return list_size(tavix_stack) == depth_ && top_has(id); }
+    // Presses on visible row `row` of a list (rows are one font cell high, at
+    // least the minimum control size), 8 pixels in from its left edge.
+    void press_row(const std::string& list_id, int row) {
+        int fw = 0, fh = 0;
+        font_size(fw, fh);
+        const int rh = fh > gTavixMinControlDimension ? fh : gTavixMinControlDimension;
+        x_ = static_cast<int>(Tavix_get(list_id, "XPOS")) + 8;
+        y_ = static_cast<int>(Tavix_get(list_id, "YPOS")) + row * rh + rh / 2;
+        headless::mouse(x_, y_, true);
+    }
 
     int depth_;
     int x_ = 0;
