@@ -22,6 +22,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "support/tavix_reset.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
@@ -97,6 +98,13 @@ protected:
         }
         headless::mouse(x1, y1, false);
         frame();
+    }
+
+    // The canvas pixel (0xBBGGRR) at (dx, dy) inside a widget of the top dialog
+    // as laid out in the last frame; draw() first, so the canvas holds the show.
+    static int widget_pixel(const std::string& id, int dx, int dy) {
+        return static_cast<int>(headless::pixel(int_from_double(Tavix_get(id, "XPOS")) + dx,
+                                                int_from_double(Tavix_get(id, "YPOS")) + dy));
     }
 
     // Saves the canvas (or the last presented frame) as PNG under the build's

@@ -202,9 +202,7 @@ TEST_F(ButtonTest, FaceSwatchAndBorderFollowState) {
     frames(2);
     draw();
     const TAVIX_DIALOG& dlg = tavix_top();
-    auto px = [](const std::string& id, int dx, int dy) {
-        return static_cast<int>(headless::pixel(at(id, "XPOS") + dx, at(id, "YPOS") + dy));
-    };
+    const auto px = widget_pixel;
     EXPECT_EQ(px("red", 16, 16), kRed);
     EXPECT_NE(px("clear", 16, 16), 0x8000FF & 0xFFFFFF);
     EXPECT_EQ(px("clear", 16, 16), px("clear", 16, 30)) << "the face shows through the invisible swatch";

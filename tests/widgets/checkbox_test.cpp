@@ -95,9 +95,7 @@ TEST_F(CheckboxTest, CheckedBoxIsFilledInTheHoverColours) {
     frames(2);
     draw();
     const TAVIX_DIALOG& dlg = tavix_top();
-    auto px = [](const std::string& id, int dx, int dy) {
-        return static_cast<int>(headless::pixel(at(id, "XPOS") + dx, at(id, "YPOS") + dy));
-    };
+    const auto px = widget_pixel;
     // Bottom row of the face, and the border, a square of the cell height at the top left.
     EXPECT_EQ(px("on", 4, fy - 2), dlg.col_hover_norm);
     EXPECT_EQ(px("on", 2, fy / 2), dlg.col_hover_norm);
