@@ -54,13 +54,9 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 
 pid=$!
 trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name '^Corvane$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+# shellcheck source=../tests/window/window_wait.bash
+source "$root/tests/window/window_wait.bash"
+find_window
 if [ -z "$wid" ]; then
   echo "soak: FAIL: no window named Corvane appeared"
   cat "$prog_log"
@@ -155,14 +151,7 @@ for k in "${!count[@]}"; do actions=$(( actions + count[$k] )); done
 # The program must still answer: ESC ends it with exit code 0.
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key Escape
-code=""
-for _ in $(seq 1 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    set +e; wait "$pid"; code=$?; set -e
-    break
-  fi
-  sleep 0.1
-done
+wait_exit
 trap - EXIT
 [ -n "$code" ] || { kill -9 "$pid" 2>/dev/null || true; code="none (did not end on ESC)"; }
 

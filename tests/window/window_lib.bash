@@ -17,18 +17,18 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# shellcheck source=window_wait.bash
+source "$here/window_wait.bash"
+
 start_program() {
   "$bin" &
   pid=$!
   trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
-  wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --name '^Corvane$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
+  find_window
+  if [ -z "$wid" ]; then
     kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "no window named Corvane"
+    fail "no window named Corvane"
+  fi
   sleep 0.3   # a few frames
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
@@ -36,14 +36,8 @@ start_program() {
 
 # Waits up to 5 s for the program to end and checks its exit code.
 expect_exit() {
-  local want="$1" code=""
-  for _ in $(seq 1 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      set +e; wait "$pid"; code=$?; set -e
-      break
-    fi
-    sleep 0.1
-  done
+  local want="$1" code
+  wait_exit
   trap - EXIT
   if [ -z "$code" ]; then kill -9 "$pid"; fail "the program did not end"; fi
   [ "$code" = "$want" ] || fail "exit code $code, want $want"
