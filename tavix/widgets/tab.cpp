@@ -1,4 +1,4 @@
-// The tab bar: a row of tabs, one per page. Its TEXT is the tab spec: pages
+// The tab bar: a row of tabs, one per page. Its TEXT lists the pages,
 // separated by "|", each page a caption followed by the ids of the widgets it
 // shows, separated by ",". Selecting a page hides the widgets of every page and
 // shows those of the selected one (a listed frame with all its members).
@@ -11,7 +11,7 @@
 
 namespace {
 
-// One page of the spec. A page made of commas only has no caption of its own
+// One page of the tab text. A page made of commas only has no caption of its own
 // and is shown with an empty one.
 void split_page(const std::string& page_Str, std::string& caption_Str, List<std::string>& ids_Str) {
     List<std::string> parts;

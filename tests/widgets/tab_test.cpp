@@ -1,5 +1,5 @@
 // The tab bar: creation, the first selection, switching pages by click (frames
-// with their members, plain widgets), CLICKED for one turn, hit boxes, specs
+// with their members, plain widgets), CLICKED for one turn, hit boxes, tab texts
 // with ids that name no widget or pages without caption, and a golden image of
 // a two-page dialog.
 #include <string>
@@ -120,7 +120,7 @@ TEST_F(TabTest, HitBoxes) {
 // Ids that name no widget are reported at the first selection and skipped on
 // every one: no widget is made for them. A page of commas only is a tab with
 // an empty caption.
-TEST_F(TabTest, BrokenSpecs) {
+TEST_F(TabTest, BrokenTabTexts) {
     Tavix_tab("tabs", "A,x1,ghost|,,|B,x2,ghost2", 0);
     Tavix_widget("x1", "one", 0, 0);
     Tavix_widget("x2", "two", 0, 0);
@@ -143,7 +143,7 @@ TEST_F(TabTest, BrokenSpecs) {
     EXPECT_EQ(tavix_index(tavix_top(), "ghost2", 0), -1);
     EXPECT_EQ(headless::debug_text(), "");
     draw();
-    save("tab_broken_spec.png");
+    save("tab_broken_text.png");
 
     // A bar that does not exist is not made by selecting on it.
     Tavix_selecttab("nobar", 1);
@@ -151,7 +151,7 @@ TEST_F(TabTest, BrokenSpecs) {
 }
 
 // A selected page shows every member of its frame, also one the application
-// had hidden itself; widgets outside the spec are never touched.
+// had hidden itself; widgets outside the tab text are never touched.
 TEST_F(TabTest, SelectTabShowsWholeFrame) {
     two_pages();
     Tavix_widget("free", "not listed", 0, 0);
