@@ -16,12 +16,15 @@ trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 # Boxes of the first page's layout: the button, the result field, the day field.
 shot "$tmp/before.xwd"
+result_before=$(region "$tmp/before.xwd" 155 166 128 19)
 xdotool mousemove --window "$wid" 160 155 click 1
-sleep 0.3
-shot "$tmp/after.xwd"
-
-[ "$(region "$tmp/before.xwd" 155 166 128 19)" != "$(region "$tmp/after.xwd" 155 166 128 19)" ] ||
-  fail "the result field did not change after the click"
+# The new result shows within a few frames; a loaded machine may need seconds.
+changed=""
+for _ in $(seq 1 30); do
+  shot "$tmp/after.xwd"
+  if [ "$(region "$tmp/after.xwd" 155 166 128 19)" != "$result_before" ]; then changed=1; break; fi
+done
+[ -n "$changed" ] || fail "the result field did not change after the click"
 [ "$(region "$tmp/before.xwd" 54 105 45 19)" = "$(region "$tmp/after.xwd" 54 105 45 19)" ] ||
   fail "the day field changed"
 

@@ -15,10 +15,7 @@ source "$(dirname "$0")/window_lib.bash"
 [ ! -e "$(dirname "$bin")/Media/smalfont.png" ] || fail "the font file is there"
 start_program
 
-dump=$(mktemp)
-xwd -silent -id "$wid" -out "$dump"
-inked=$(python3 "$here/xwd_region.py" "$dump" 0 0 320 240 | cut -d' ' -f2)
-rm -f "$dump"
+inked=$(lit_pixels)
 [ "$inked" -gt 10000 ] || fail "the window is nearly black ($inked lit pixels)"
 
 xdotool key --clearmodifiers Escape

@@ -6,8 +6,30 @@ set -euo pipefail
 bin="${1:?usage: $0 path/to/corvane}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${CORVANE_IN_XVFB:-}" ]; then
+  # Our own server rather than xvfb-run -a: that one picks a display number by
+  # looking for lock files, which tests started side by side can race for.
+  # With -displayfd the server takes a free number itself and writes it down
+  # once it accepts connections.
   export CORVANE_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$bin"
+  xtmp=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xtmp/display" 2>"$xtmp/log" &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$xtmp"' EXIT
+  for _ in $(seq 1 300); do
+    [ -s "$xtmp/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! [ -s "$xtmp/display" ]; then
+    echo "FAIL: the virtual display did not start"; cat "$xtmp/log"; exit 1
+  fi
+  # Mesa and SDL look for a runtime directory; give them one of their own.
+  mkdir -m 700 "$xtmp/run"
+  set +e
+  DISPLAY=":$(head -n1 "$xtmp/display")" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$bin"
+  rc=$?
+  set -e
+  exit "$rc"
 fi
 
 # In a sanitizer build the window's system libraries (D-Bus, the GL driver,
@@ -29,12 +51,31 @@ start_program() {
     kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
     fail "no window named Corvane"
   fi
-  sleep 0.3   # a few frames
+  wait_drawn
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
-# Waits up to 5 s for the program to end and checks its exit code.
+# Number of pixels that aren't black in the window's 320 x 240 client area.
+lit_pixels() {
+  local dump
+  dump=$(mktemp)
+  xwd -silent -id "$wid" -out "$dump"
+  python3 "$here/xwd_region.py" "$dump" 0 0 320 240 | cut -d' ' -f2
+  rm -f "$dump"
+}
+
+# Waits (up to 30 s, for a loaded machine) until the first frame is on screen:
+# the window exists before anything is drawn into it.
+wait_drawn() {
+  for _ in $(seq 1 150); do
+    [ "$(lit_pixels)" -gt 10000 ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.2
+  done
+}
+
+# Waits up to 15 s for the program to end and checks its exit code.
 expect_exit() {
   local want="$1" code
   wait_exit
