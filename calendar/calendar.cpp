@@ -43,25 +43,51 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
     return q;
 }
 
+// The calendar switch: Thursday 4 October 1582 (Julian) was followed by Friday 15 October 1582
+// (Gregorian), by the papal bull Inter gravissimas.
+constexpr std::int64_t kGregorianStartJdn = 2299161;  // Julian Day Number of 15 October 1582
+constexpr double kLastJulianDateCode = 15821004.1;    // year * 10000 + month * 100 + day of 4 October 1582
+constexpr std::int64_t kGregorianStartMonthCode = 588829;  // (month + 12 * year) * 31 + day of 15 October 1582
+
+// MJD 0 is 17 November 1858, 00:00 = JD 2400000.5 (the Smithsonian satellite-tracking epoch).
+constexpr double kMjdToJd = 2400000.5;
+// The day counts' offsets for dates counted from March (February ends the shifted year): the MJD
+// one of Montenbruck and Pfleger, Astronomy on the Personal Computer (MJD = 365 * year - 679004
+// + leap days + month days + day), and the JD one of Meeus, Astronomical Algorithms, ch. 7
+// (1720994.5 there, taken at noon here).
+constexpr double kMjdYearOffset = 679004.0;
+constexpr double kJdnMarchEpoch = 1720995.0;
+
+// The arithmetic of Meeus, Astronomical Algorithms, ch. 7: mean lengths of the Julian year, the
+// Gregorian century and the month counted from March (30.6001, not 30.6, so that whole months
+// never round down).
+constexpr double kJulianYearDays = 365.25;
+constexpr double kGregorianCenturyDays = 36524.25;
+constexpr double kMonthDays = 30.6001;
+// 1 March 400 (Gregorian), 00:00, less a quarter day: where the count of dropped leap days starts.
+constexpr double kCenturyEpoch = 1867216.25;
+
 struct CivilDate {
     std::int64_t day, month, year;  // year astronomical
 };
 
 // Civil date of the Julian Day Number `jdn` (the day whose noon has that JD): Julian calendar
-// below 2299161 (15 October 1582), Gregorian from it.
-CivilDate mjd_civil_from_jdn(std::int64_t jdn) {
+// below 15 October 1582, Gregorian from it. Both converters use it; each one's own conventions
+// (the MJD's day start at midnight, the JD's lack of a year 0) are its caller's.
+CivilDate civil_from_jdn(std::int64_t jdn) {
     std::int64_t c;
-    if (jdn < 2299161) {
+    if (jdn < kGregorianStartJdn) {
         c = jdn + 1524;
     } else {
-        const std::int64_t b = floor_i64((static_cast<double>(jdn) - 1867216.25) / 36524.25);
+        // The leap days the Gregorian calendar dropped since its epoch.
+        const std::int64_t b = floor_i64((static_cast<double>(jdn) - kCenturyEpoch) / kGregorianCenturyDays);
         c = (b - floor_div(b, 4)) + jdn + 1525;
     }
-    const std::int64_t d = floor_i64((static_cast<double>(c) - 122.1) / 365.25);
+    const std::int64_t d = floor_i64((static_cast<double>(c) - 122.1) / kJulianYearDays);
     const std::int64_t e = 365 * d + floor_div(d, 4);
-    const std::int64_t f = floor_i64(static_cast<double>(c - e) / 30.6001);
+    const std::int64_t f = floor_i64(static_cast<double>(c - e) / kMonthDays);
     CivilDate out;
-    out.day = (c - e) - floor_i64(30.6001 * static_cast<double>(f));
+    out.day = (c - e) - floor_i64(kMonthDays * static_cast<double>(f));
     out.month = f - 1 - 12 * floor_div(f, 14);
     out.year = d - floor_div(out.month + 7, 10) - 4715;
     return out;
@@ -120,22 +146,22 @@ double dateToMjd(int day, int month, int year, double hour) {
         y -= 1;
     }
     std::int64_t b;
-    if (a0 > 15821004.1) {
+    if (a0 > kLastJulianDateCode) {
         b = y / 400 - y / 100 + y / 4;
     } else {
         // Rounded down so the count does not jump where y + 4716 turns negative.
         b = floor_div(y + 4716, 4) - 1181;
     }
-    const double a = 365.0 * static_cast<double>(y) - 679004.0;
+    const double a = 365.0 * static_cast<double>(y) - kMjdYearOffset;
     double mjd = static_cast<double>(b) + a;
-    mjd += to_int_sat(30.6001 * static_cast<double>(m + 1));
+    mjd += to_int_sat(kMonthDays * static_cast<double>(m + 1));
     mjd += day;
     mjd += hour / 24.0;
     return mjd;
 }
 
 int mjdToDate(double value, int& day, int& month, int& year, int& hour) {
-    const double jd = value + 2400000.5;
+    const double jd = value + kMjdToJd;
     // Rounded down, not toward zero: days before JD -0.5 must not borrow the next day's number.
     const double jd0 = std::floor(jd + 0.5);
     std::int64_t jdn = to_day_number(jd0);
@@ -145,7 +171,7 @@ int mjdToDate(double value, int& day, int& month, int& year, int& hour) {
         h = 0;
         ++jdn;
     }
-    const CivilDate c = mjd_civil_from_jdn(jdn);
+    const CivilDate c = civil_from_jdn(jdn);
     day = to_int_sat(c.day);
     month = to_int_sat(c.month);
     hour = h;
@@ -168,10 +194,9 @@ std::string navyDateToJd_Str(int isBC, int y, int m, int d, int h, int mn, int s
         Y = yy - 1;
         M = std::int64_t{m} + 13;
     }
-    double N = std::floor(365.25 * static_cast<double>(Y)) +
-               std::floor(30.6001 * static_cast<double>(M)) + d + 1720995;
-    // 588829 = 15 + 31 * (10 + 12 * 1582): 15 October 1582 and later are Gregorian.
-    if ((std::int64_t{m} + 12 * yy) * 31 + d >= 588829) {
+    double N = std::floor(kJulianYearDays * static_cast<double>(Y)) +
+               std::floor(kMonthDays * static_cast<double>(M)) + d + kJdnMarchEpoch;
+    if ((std::int64_t{m} + 12 * yy) * 31 + d >= kGregorianStartMonthCode) {
         const int A = to_int_sat(std::floor(0.01 * static_cast<double>(Y)));
         N = N + ((2 - static_cast<double>(A)) + std::floor(0.25 * A));
     }
@@ -224,26 +249,12 @@ int navyJdToDate(double jd, int& day, int& month, int& year, int& hour, int& min
         sec_of_day -= 86400;
         ++N;
     }
-    if (N >= 2299161) {
-        const std::int64_t G =
-            floor_i64(((static_cast<double>(N) - 1867216) - 0.25) / 36524.25);
-        N = (N + 1 + G) - floor_i64(0.25 * static_cast<double>(G));
-    }
-    const std::int64_t P = N + 1524;
-    const std::int64_t K =
-        floor_i64(6680 + ((static_cast<double>(N) - 2438346) - 122.1) / 365.25);
-    const std::int64_t L = floor_i64(365.25 * static_cast<double>(K));
-    const std::int64_t T = P - L;
-    const std::int64_t E = floor_i64(static_cast<double>(T) / 30.6001);
-    const std::int64_t dd = T - floor_i64(30.6001 * static_cast<double>(E));
-    std::int64_t mm = E - 1;
-    if (mm > 12) mm -= 12;
-    std::int64_t yr = K - 4715;
-    if (mm > 2) yr -= 1;
+    const CivilDate c = civil_from_jdn(N);
+    std::int64_t yr = c.year;
     if (yr <= 0) yr -= 1;  // no year 0: the year before 1 AD is 1 BC
 
-    day = to_int_sat(dd);
-    month = to_int_sat(mm);
+    day = to_int_sat(c.day);
+    month = to_int_sat(c.month);
     hour = static_cast<int>(sec_of_day / 3600);
     mins = static_cast<int>(sec_of_day / 60 % 60);
     secs = static_cast<int>(sec_of_day % 60);
