@@ -51,18 +51,18 @@ int Tavix_pickcolor(int color) {
     std::string rows_id;
     Tavix_frame(rows_id, "", 0);
     slider_row("R", "sl_R", "tx_R", r, string_from_int(tavix_channel_byte(r)), fieldw);
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
     slider_row("G", "sl_G", "tx_G", g, string_from_int(tavix_channel_byte(g)), fieldw);
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
     slider_row("B", "sl_B", "tx_B", b, string_from_int(tavix_channel_byte(b)), fieldw);
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
     slider_row("H", "sl_H", "tx_H", h, string_from_int(hundredths(h)), fieldw);
     Tavix_unframe();
 
     // Read-only, so clicking the swatch opens no second picker.
     Tavix_button("bt_col", "SPR_C" + string_from_int(color), 32, 128);
     Tavix_set("bt_col", "READONLY", "1");
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
     Tavix_frame("fr_center", "", 0);
     Tavix_button("bt_ok", "OK", 64, 32);
     Tavix_button("bt_cancel", "Cancel", 128, 32);

@@ -51,7 +51,7 @@ void build(InputDialog& d) {
         Tavix_text("tx_text", text_Str, fieldw, texth);
     }
     Tavix_set("tx_text", "ALIGN", "0");
-    Tavix_spacer(10000, 2);
+    Tavix_spacer(kTavixWholeRow, 2);
     Tavix_set("tx_text", "SELSTART", string_from_int(ssel));
     Tavix_set("tx_text", "SELEND", string_from_int(esel));
 
@@ -64,7 +64,7 @@ void build(InputDialog& d) {
     Tavix_set("fr_keypad", "ALIGN", "0");
 
     const std::string cancel_Str = query_platform("LOCALE") == "de" ? "Abbrechen" : "Cancel";
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
     Tavix_frame("fr_okpad", "", 0);
     Tavix_button("btOK", "OK", 0, d.size);
     Tavix_spacer(16, 1);

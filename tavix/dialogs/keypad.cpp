@@ -78,7 +78,7 @@ std::string key_id_Str(const Key& k) {
 void build_rows(const std::initializer_list<Row>& rows, int s, bool accented) {
     bool first_row = true;
     for (const Row& row : rows) {
-        if (!first_row) Tavix_spacer(10000, 0);
+        if (!first_row) Tavix_spacer(kTavixWholeRow, 0);
         first_row = false;
         for (const Key& k : row) {
             const std::string id = key_id_Str(k);

@@ -31,7 +31,7 @@ int Tavix_msgbox(const std::string& text_Str, int yes_no, const std::string& cap
     Tavix_set("", "MOVEABLE", "1");
     Tavix_set("", "TEXT", caption_Str);
     Tavix_widget("tx_text", text_Str, width - 16, 0);
-    Tavix_spacer(10000, 5);
+    Tavix_spacer(kTavixWholeRow, 5);
 
     std::string yes_Str = "Yes";
     std::string no_Str = "No";

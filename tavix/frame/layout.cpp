@@ -129,7 +129,7 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
     }
 
     // Alignment moves the cursor itself, so the rest of the row follows.
-    if (dx < width && width < 10000) {
+    if (dx < width && width < kTavixWholeRow) {
         if (wdg->align == 0)
             xpos = tavix_sat(xpos + (static_cast<long long>(x) + width - xpos - dx) / 2);
         else if (wdg->align > 0)
@@ -140,7 +140,7 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
     const int self_order = order_index;
 
     if (wdg->type_Str == "FRAME") {
-        int border = dx == 10000 ? 1 : 0;
+        int border = dx == kTavixWholeRow ? 1 : 0;
         int dy_line_frame = 0;
         int fr_width = 0;
         const int frame_x = xpos;
@@ -169,7 +169,7 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
             xstart = tavix_sat(static_cast<long long>(xstart) + border);
         }
 
-        const int wwidth = wdg->width < 10000 ? tavix_sat(static_cast<long long>(wdg->width) - 2 * border) : wdg->width;
+        const int wwidth = wdg->width < kTavixWholeRow ? tavix_sat(static_cast<long long>(wdg->width) - 2 * border) : wdg->width;
         bool closed = false;
         for (int iord = order_index + 1; iord <= dlg.order.size() - 1; ++iord) {
             const int simplewdg = tavix_show_widget(dlg, iord, xpos, ypos, dy_line_frame, wwidth, is_current, spacing,
@@ -189,7 +189,7 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
 
         wdg = entry_widget(dlg, self_order);
         if (wdg == nullptr) return 1;
-        if (wdg->width == 10000) {
+        if (wdg->width == kTavixWholeRow) {
             wdg->width = tavix_sat(static_cast<long long>(fr_width) + 2 * border);
             dx = wdg->width;
         }

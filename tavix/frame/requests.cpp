@@ -24,13 +24,13 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
     // Taken out before any modal dialog starts, so the shows of its loop do
     // not serve it again.
     const int kind = tavix_vals.kick;
-    tavix_vals.kick = 0;
+    tavix_vals.kick = kTavixRequestNone;
     const std::string id_Str = tavix_vals.kickid_Str;
     // tavix_vals is not touched from here on: the modal dialog re-enters the show.
 
     const TAVIX_REQUEST_SERVICES& svc = tavix_request_services;
     switch (kind) {
-        case 1: {  // colour button
+        case kTavixRequestColour: {
             if (svc.pickcolor == nullptr) return;
             const int old = string_to_int(string_substring(Tavix_get_Str(id_Str, "TEXT"), 5, 64));
             const int c = svc.pickcolor(old);
@@ -39,22 +39,17 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
             Tavix_set(id_Str, "CLICKED", "1");
             return;
         }
-        case 2: {  // text field with automatic input
+        case kTavixRequestTextInput: {
             if (svc.inputdlg == nullptr) return;
             const std::string type_Str = Tavix_get_Str(id_Str, "TYPE");
-            int bSingleText = 0;
-            int bIsNumber = 0;
-            if (type_Str == "SINGLETEXT") bSingleText = 1;
-            if (type_Str == "NUMBERTEXT") {
-                bSingleText = 1;
-                bIsNumber = 1;
-            }
+            const int bSingleText = tavix_is_one_line_text_kind(type_Str) ? 1 : 0;
+            const int bIsNumber = type_Str == "NUMBERTEXT" ? 1 : 0;
             const std::string text_Str = svc.inputdlg(Tavix_get_Str(id_Str, "TEXT"), 0, 0, bSingleText, bIsNumber);
             if (!asking_widget_exists(id_Str)) return;
             Tavix_set(id_Str, "TEXT", text_Str);
             return;
         }
-        case 3: {  // combo box
+        case kTavixRequestPopupList: {
             if (svc.combo_popup == nullptr) return;
             int sw = 0;
             int sh = 0;
@@ -74,7 +69,7 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
             Tavix_set(id_Str, "CLICKED", "1");
             return;
         }
-        case 4: {  // file field
+        case kTavixRequestFile: {
             if (svc.pickfile == nullptr) return;
             // The field's own pattern; its handler made an empty one "*.*".
             std::string filter_Str = Tavix_get_Str(id_Str, "FILTER");

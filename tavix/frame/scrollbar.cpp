@@ -15,7 +15,7 @@ int strip_width() {
     return max_int(cell_w, gTavixScrollbarWidth);
 }
 
-std::string drag_focus(const TAVIX_WIDGET& wdg) { return "SB" + wdg.id_Str; }
+std::string drag_focus(const TAVIX_WIDGET& wdg) { return tavix_scrollbar_focus(wdg.id_Str); }
 
 long long clamp_ll(long long v, long long lo, long long hi) { return v < lo ? lo : (v > hi ? hi : v); }
 

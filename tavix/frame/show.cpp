@@ -213,9 +213,9 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
         d.main.scrollmax = range;
         const I64 hgrp = d.scaleable != 0 ? std::max<I64>(32, s) : 0;
         // The bar's input strip reaches a few columns into the widgets' area.
-        const bool bar_was_dragged = string_eq(d.focus_Str, "SB");
+        const bool bar_was_dragged = string_eq(d.focus_Str, tavix_scrollbar_focus(""));
         const int shown = tavix_handle_scrollbar(d, d.main, sat(mx - x + 10), sat(my - y), b1, b2, sat(height - hgrp));
-        if (bar_was_dragged || string_eq(d.focus_Str, "SB")) dialog_took_press = true;
+        if (bar_was_dragged || string_eq(d.focus_Str, tavix_scrollbar_focus(""))) dialog_took_press = true;
         if (shown != 0) {
             if (width > 0 && height > 0) {
                 set_viewport(sat(x), sat(y), sat(width), sat(height));

@@ -1,4 +1,5 @@
 #include "platform/text.h"
+#include "tavix/model/conventions.h"
 #include "tavix/model/model.h"
 
 namespace {
@@ -15,8 +16,9 @@ void drop_hidden_focus() {
     TAVIX_DIALOG& dlg = tavix_top();
     const std::string& focus = dlg.focus_Str;
     if (focus.empty()) return;
+    std::string bar_owner_Str;
     if (names_hidden_widget(dlg, focus) ||
-        (focus.size() > 2 && focus.compare(0, 2, "SB") == 0 && names_hidden_widget(dlg, focus.substr(2)))) {
+        (tavix_widget_scrollbar_focus(focus, bar_owner_Str) && names_hidden_widget(dlg, bar_owner_Str))) {
         dlg.focus_Str.clear();
     }
 }

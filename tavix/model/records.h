@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/list.h"
+#include "tavix/model/conventions.h"
 
 // The callback of a user-defined widget: widget id, verb ("INIT", "DRAW",
 // "CLICKED", "DESTROY") and an info text by reference. The result is ignored.
@@ -23,7 +24,7 @@ struct TAVIX_WIDGET {
     std::string text_Str;    // "TEXT"
     int xpos = 0;            // "XPOS", read only: written by the layout
     int ypos = 0;            // "YPOS", read only: the visible top
-    int width = 0;           // "WIDTH"; 10000 stands for the whole row
+    int width = 0;           // "WIDTH"; kTavixWholeRow stands for the whole row
     int height = 0;          // "HEIGHT"
     int hover = 0;           // "HOVER"
     int hide = 0;            // "HIDE"
@@ -80,7 +81,7 @@ struct TAVIX_DIALOG {
     int screen_w = 0;
     int screen_h = 0;
     int content_height = 0;
-    int kick = 0;            // pending request: 1 colour, 2 text input, 3 pop-up list, 4 file
+    int kick = 0;            // pending request: kTavixRequest... (conventions.h)
     std::string kickid_Str;
     TAVIX_WIDGET main;       // caption, client size, the dialog's own scrollbar
     List<TAVIX_AUTOLINK> autos;

@@ -98,7 +98,7 @@ void tavix_handle_button(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int /*mx*/
     if (wdg.readonly != 0 && !colour) return;
     wdg.clicked = b1 == 1 ? 1 : 0;
     if (b1 == 1 && colour && wdg.readonly == 0) {
-        tavix_vals.kick = 1;
+        tavix_vals.kick = kTavixRequestColour;
         tavix_vals.kickid_Str = wdg.id_Str;
     }
 }
@@ -115,7 +115,7 @@ void Tavix_spritebuttons(const List<std::string>& id_buttons_Str, const List<dou
     for (int i = 0; i < n; ++i) {
         Tavix_button(id_buttons_Str[i], kSpritePrefix + string_from_double(id_sprites[i]), sx, sy);
     }
-    Tavix_spacer(10000, 0);
+    Tavix_spacer(kTavixWholeRow, 0);
 }
 
 void tavix_draw_sprite_fitted(int id, int x, int y, int w, int h) {

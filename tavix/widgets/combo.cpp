@@ -98,7 +98,7 @@ void tavix_handle_combo(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int /*mx*/,
     wdg.clicked = 0;
     // Read-only boxes open their list too; a later post in the same walk wins.
     if (b1 == 1) {
-        tavix_vals.kick = 3;
+        tavix_vals.kick = kTavixRequestPopupList;
         tavix_vals.kickid_Str = wdg.id_Str;
     }
 }

@@ -51,7 +51,7 @@ void tavix_handle_file(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int /*mx*/, 
     if (wdg.filter_Str.empty()) wdg.filter_Str = "*.*";
     wdg.clicked = 0;
     if (b1 == 1) {
-        tavix_vals.kick = 4;
+        tavix_vals.kick = kTavixRequestFile;
         tavix_vals.kickid_Str = wdg.id_Str;
     }
 }

@@ -4,14 +4,6 @@
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
 
-namespace {
-
-bool is_text_kind(const std::string& type_Str) {
-    return string_eq(type_Str, "TEXT") || string_eq(type_Str, "SINGLETEXT") || string_eq(type_Str, "NUMBERTEXT");
-}
-
-}  // namespace
-
 void Tavix_setfocus(const std::string& id_Str) {
     Tavix_set("", "FOCUS", id_Str);
     if (string_eq(Tavix_get_Str(id_Str, "TYPE"), "TEXT")) {
@@ -20,6 +12,8 @@ void Tavix_setfocus(const std::string& id_Str) {
     }
     // A one-line field is usually retyped whole, so it takes the focus with its
     // whole text selected.
+    // The kind is read once per test: each read of a missing widget's kind
+    // writes its own debug line.
     if (string_eq(Tavix_get_Str(id_Str, "TYPE"), "SINGLETEXT") ||
         string_eq(Tavix_get_Str(id_Str, "TYPE"), "NUMBERTEXT")) {
         Tavix_set(id_Str, "SELSTART", "0");
@@ -36,7 +30,7 @@ void Tavix_movefocus(int iDirection) {
         const TAVIX_WIDGET& w = dlg.widgets[i];
         if (ifocus == -1 && string_eq(w.id_Str, focus_Str)) ifocus = i;
         // A hidden field (another tab page) cannot be seen or typed into.
-        if (!is_text_kind(w.type_Str) || w.hide != 0) continue;
+        if (!tavix_is_text_kind(w.type_Str) || w.hide != 0) continue;
         if (iFirst == -1) iFirst = i;
         if (ifocus == -1) iBefore = i;
         if (ifocus >= 0 && iAfter == -1 && i != ifocus) iAfter = i;

@@ -19,8 +19,8 @@ void Tavix_frame(std::string& id_Str, const std::string& caption_Str, int width)
     // Height 100 stands until the first layout measures the members.
     Tavix_widget(id_Str, caption_Str, width, 100);
     Tavix_set(id_Str, "TYPE", "FRAME");
-    // 10000 asks the layout for the width of the content.
-    if (width == 0) Tavix_set(id_Str, "WIDTH", "10000");
+    // The whole-row width asks the layout for the width of the content.
+    if (width == 0) Tavix_set(id_Str, "WIDTH", string_from_int(kTavixWholeRow));
 }
 
 void Tavix_frame(const std::string& id_Str, const std::string& caption_Str, int width) {

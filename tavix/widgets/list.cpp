@@ -150,7 +150,7 @@ void tavix_handle_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     wdg.scrollmax = int_from_double(static_cast<double>(wdg.count) - rows);
     // A release that ends a drag of the thumb belongs to the scrollbar, even
     // when the mouse has wandered over the rows meanwhile.
-    const bool ends_bar_drag = string_eq(tavix_vals.focus_Str, "SB" + wdg.id_Str);
+    const bool ends_bar_drag = string_eq(tavix_vals.focus_Str, tavix_scrollbar_focus(wdg.id_Str));
     const int sb = tavix_handle_scrollbar(tavix_vals, wdg, mx, my, b1, b2, wdg.height);
     // The top row shows item 0 at the least; nothing lies above it.
     if (wdg.scroll < 0) wdg.scroll = 0;

@@ -41,7 +41,7 @@ void Tavix_tab(const std::string& id_Str, const std::string& captions_Str, int h
     font_size(fx, fy);
     if (height == 0) height = fy + 7;
     const std::string id = tavix_creator_id_Str(id_Str);
-    Tavix_widget(id, captions_Str, 10000, height);
+    Tavix_widget(id, captions_Str, kTavixWholeRow, height);
     Tavix_set(id, "TYPE", "TAB");
     // No page is selected yet: the first handling selects the first one.
     Tavix_set(id, "SELECT", "-1");
