@@ -99,6 +99,23 @@ struct State {
 extern State state;
 
 void reset();
+
+// Presses and releases as a window system reports them. They are latched: a
+// press and its release between two polls still read as held until the next
+// poll, so no click or tap is lost; a release of a press from an earlier poll
+// applies at once. settle() starts each poll.
+void press_left();
+void release_left();
+void press_right();
+void release_right();
+void press_key(int scancode);          // 1..255; anything else is ignored
+void release_key(int scancode);
+void settle();
+
+// The pointer at (wx, wy) of a window ww x wh: the canvas is stretched over
+// the window should the window system have given it another size.
+void set_mouse_in_window(int wx, int wy, int ww, int wh);
+
 void queue_typed(unsigned char byte);   // drops the byte when 16 already wait
 // Queues typed UTF-8 text as Latin-1 bytes; characters outside Latin-1, control
 // characters and malformed sequences are dropped.
@@ -109,13 +126,34 @@ void check_quit_keys();
 
 }  // namespace input
 
+// ---- What the window backends share ------------------------------------------------
+namespace pacing {
+
+// Holds the frame rate: sleeps until the frame due at `next_ms` (on the clock
+// `now`), then sets `next_ms` to the following one. Behind by more than a frame
+// (a slow frame or a pause) it starts afresh instead of rushing to catch up.
+void wait_for_frame(double& next_ms, int fps, double (*now)(), void (*sleep_ms)(double));
+
+}  // namespace pacing
+
+namespace glext {
+
+// Whether an OpenGL driver offers a function or an extension ("GL_..."). Some
+// drivers hand out an address for any "gl..." name, so a function is judged by
+// the OpenGL version or extension that brings it where we know them, and by
+// has_function otherwise.
+bool offers(const std::string& name, const char* gl_version, bool (*has_extension)(const char*),
+            bool (*has_function)(const char*));
+
+}  // namespace glext
+
 // ---- Backend dispatch -------------------------------------------------------------
 namespace backend {
 
 // True once the window backend has started; headless otherwise.
 bool window_active();
 
-// Window backend (platform/window.cpp).
+// Window backend (platform/sdl/ or platform/win32/).
 bool window_start();                    // false: no window could be made
 void window_show_frame();
 void window_idle_until_input();

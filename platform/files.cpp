@@ -1,20 +1,16 @@
-// Files and directories, with "/" separators.
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Files and directories, with "/" separators: listing with patterns and the
+// open-file channels, over the operating system layer.
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int kChannels = 16;
-int channel_fd[kChannels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+os::FileHandle channel_file[kChannels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -81,22 +77,9 @@ bool valid_channel(int channel) { return channel >= 0 && channel < kChannels; }
 
 }  // namespace
 
-std::string current_dir() {
-    std::vector<char> buf(256);
-    for (;;) {
-        if (::getcwd(buf.data(), buf.size())) break;
-        if (errno != ERANGE || buf.size() > (1u << 20)) return std::string();
-        buf.resize(buf.size() * 2);
-    }
-    std::string d = buf.data();
-    if (d.empty() || d.back() != '/') d += '/';
-    return d;
-}
+std::string current_dir() { return os::current_dir(); }
 
-int set_current_dir(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return 0;
-    return ::chdir(path.c_str()) == 0 ? 1 : 0;
-}
+int set_current_dir(const std::string& path) { return os::set_current_dir(path) ? 1 : 0; }
 
 int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files) {
     names.reset_size(0);
@@ -104,20 +87,12 @@ int read_directory(const std::string& pattern, List<std::string>& names, int& nu
     num_files = 0;
     std::vector<std::string> dirs, files;
     const std::vector<std::string> alts = alternatives_of(pattern);
-    if (DIR* d = ::opendir(".")) {
-        while (const dirent* e = ::readdir(d)) {
-            const std::string name = e->d_name;
-            struct stat st {};
-            // Follows links: a link to a directory is a directory; one that leads
-            // nowhere is left out.
-            if (::stat(name.c_str(), &st) != 0) continue;
-            if (S_ISDIR(st.st_mode)) {
-                dirs.push_back(name);
-            } else if (std::any_of(alts.begin(), alts.end(), [&](const std::string& a) { return pattern_match(a, name); })) {
-                files.push_back(name);
-            }
+    for (os::DirEntry& e : os::list_current_dir()) {
+        if (e.is_dir) {
+            dirs.push_back(std::move(e.name));
+        } else if (std::any_of(alts.begin(), alts.end(), [&](const std::string& a) { return pattern_match(a, e.name); })) {
+            files.push_back(std::move(e.name));
         }
-        ::closedir(d);
     }
     std::sort(dirs.begin(), dirs.end(), name_before);
     std::sort(files.begin(), files.end(), name_before);
@@ -128,43 +103,21 @@ int read_directory(const std::string& pattern, List<std::string>& names, int& nu
     return num_dirs + num_files;
 }
 
-bool file_exists(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
+bool file_exists(const std::string& path) { return os::is_file(path); }
 
 bool file_open(int channel, const std::string& path, int mode) {
-    if (!valid_channel(channel) || path.empty() || path.find('\0') != std::string::npos) return false;
-    int flags = 0;
-    mode_t perms = 0666;
-    switch (mode) {
-        case 0: flags = O_WRONLY | O_CREAT | O_TRUNC; break;
-        case 1: flags = O_RDONLY; break;
-        // Proves a new file can be made without ever touching one that exists;
-        // private until its owner decides otherwise.
-        case 2: flags = O_WRONLY | O_CREAT | O_EXCL; perms = 0600; break;
-        default: return false;
-    }
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, perms);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    if (!valid_channel(channel)) return false;
+    const os::FileHandle f = os::open_file(path, mode);
+    if (f < 0) return false;
     file_close(channel);
-    channel_fd[channel] = fd;
+    channel_file[channel] = f;
     return true;
 }
 
 void file_close(int channel) {
-    if (!valid_channel(channel) || channel_fd[channel] < 0) return;
-    ::close(channel_fd[channel]);
-    channel_fd[channel] = -1;
+    if (!valid_channel(channel) || channel_file[channel] < 0) return;
+    os::close_file(channel_file[channel]);
+    channel_file[channel] = -1;
 }
 
-bool file_remove(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
-    return ::unlink(path.c_str()) == 0;
-}
+bool file_remove(const std::string& path) { return os::remove_file(path); }

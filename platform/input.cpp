@@ -9,7 +9,65 @@ namespace input {
 
 State state;
 
-void reset() { state = State{}; }
+namespace {
+
+struct Latch {
+    bool down_seen = false;   // pressed during the current poll
+    bool pending_up = false;  // released after such a press
+};
+Latch g_left, g_right, g_keys[256];
+
+void press(bool& held, Latch& l) {
+    held = true;
+    l.down_seen = true;
+    l.pending_up = false;
+}
+
+void release(bool& held, Latch& l) {
+    if (l.down_seen)
+        l.pending_up = true;
+    else
+        held = false;
+}
+
+void settle(bool& held, Latch& l) {
+    if (l.pending_up) held = false;
+    l = Latch{};
+}
+
+bool valid_key(int scancode) { return scancode > 0 && scancode < 256; }
+
+}  // namespace
+
+void reset() {
+    state = State{};
+    g_left = g_right = Latch{};
+    for (Latch& l : g_keys) l = Latch{};
+}
+
+void press_left() { press(state.left, g_left); }
+void release_left() { release(state.left, g_left); }
+void press_right() { press(state.right, g_right); }
+void release_right() { release(state.right, g_right); }
+
+void press_key(int scancode) {
+    if (valid_key(scancode)) press(state.keys[scancode], g_keys[scancode]);
+}
+
+void release_key(int scancode) {
+    if (valid_key(scancode)) release(state.keys[scancode], g_keys[scancode]);
+}
+
+void settle() {
+    settle(state.left, g_left);
+    settle(state.right, g_right);
+    for (int i = 0; i < 256; ++i) settle(state.keys[i], g_keys[i]);
+}
+
+void set_mouse_in_window(int wx, int wy, int ww, int wh) {
+    state.mouse_x = ww > 0 ? static_cast<int>(static_cast<long long>(wx) * canvas::screen.w / ww) : wx;
+    state.mouse_y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * canvas::screen.h / wh) : wy;
+}
 
 void queue_typed(unsigned char byte) {
     if (state.typed.size() < 16) state.typed.push_back(byte);

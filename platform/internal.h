@@ -18,3 +18,7 @@ void headless_clear_query_overrides();
 
 // The code end_program exits with (0 until set_error_code records another).
 int platform_error_code();
+
+// The two-letter language code of a locale name as the system gives it
+// ("de_DE.UTF-8" or "de-DE" -> "de"); "us" when the name tells none.
+std::string language_of_locale(const std::string& name);

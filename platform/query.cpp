@@ -1,16 +1,20 @@
 // System queries: platform name, local time, the user's language, graphics
 // driver functions. The headless backend can override the first three.
-#include <ctime>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/headless.h"
 #include "platform/internal.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kPlatformName = "WIN32";
+#else
+constexpr const char* kPlatformName = "LINUX";
+#endif
 
 std::optional<std::string> name_override, time_override, locale_override;
 bool (*glext_hook)(const std::string&) = nullptr;
@@ -22,40 +26,23 @@ std::string upper_ascii(const std::string& t) {
     return r;
 }
 
-std::string local_time_text() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &tm)) return std::string();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4d-%.2d-%.2d %.2d:%.2d:%.2d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
-}
-
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The language of the first locale variable that is set, as in "de_DE.UTF-8"
-// -> "de". "C", "POSIX" and anything without a two-letter language in front
-// tell nothing; the answer then is "us", which no caller translates.
-std::string locale_code() {
-    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (const char* var : vars) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        const std::string s = v;
-        size_t n = 0;
-        while (n < s.size() && is_alpha(s[n])) ++n;
-        const bool ends_language = n == s.size() || s[n] == '_' || s[n] == '.' || s[n] == '@' || s[n] == '-';
-        if (n != 2 || !ends_language) return "us";
-        std::string code = s.substr(0, 2);
-        for (char& c : code)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return code;
-    }
-    return "us";
-}
-
 }  // namespace
+
+// "de_DE.UTF-8", "de-DE" and "zh-Hant-TW" name their language in the first two
+// letters. "C", "POSIX", "" and anything without a two-letter language in
+// front tell nothing; the answer then is "us", which no caller translates.
+std::string language_of_locale(const std::string& name) {
+    size_t n = 0;
+    while (n < name.size() && is_alpha(name[n])) ++n;
+    const bool ends_language = n == name.size() || name[n] == '_' || name[n] == '.' || name[n] == '@' || name[n] == '-';
+    if (n != 2 || !ends_language) return "us";
+    std::string code = name.substr(0, 2);
+    for (char& c : code)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return code;
+}
 
 void platform_set_glext_hook(bool (*hook)(const std::string& name)) { glext_hook = hook; }
 
@@ -67,10 +54,10 @@ void headless_clear_query_overrides() {
 
 std::string query_platform(const std::string& key) {
     const std::string k = upper_ascii(key);
-    if (k.empty()) return name_override ? *name_override : std::string("LINUX");
+    if (k.empty()) return name_override ? *name_override : std::string(kPlatformName);
     if (k.rfind("GLEXT:", 0) == 0) return glext_hook && glext_hook(key.substr(6)) ? "1" : "0";
-    if (k == "TIME") return time_override ? *time_override : local_time_text();
-    if (k == "LOCALE") return locale_override ? *locale_override : locale_code();
+    if (k == "TIME") return time_override ? *time_override : os::local_time_text();
+    if (k == "LOCALE") return locale_override ? *locale_override : language_of_locale(os::user_locale_name());
     return "NO_DATA";
 }
 

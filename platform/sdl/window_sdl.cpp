@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/internal.h"
@@ -24,6 +25,8 @@ struct Window {
 };
 
 Window g;
+
+void sleep_ms(double ms) { SDL_Delay(static_cast<Uint32>(ms)); }
 
 double now_ms() {
     const Uint64 t = SDL_GetPerformanceCounter() - g.start;
@@ -107,32 +110,7 @@ int pc_scancode(SDL_Scancode sc) {
 void set_mouse_from_window(int wx, int wy) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(g.win, &ww, &wh);
-    // The canvas is stretched over the window should the window manager have
-    // given it another size.
-    input::state.mouse_x = ww > 0 ? static_cast<int>(static_cast<long long>(wx) * canvas::screen.w / ww) : wx;
-    input::state.mouse_y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * canvas::screen.h / wh) : wy;
-}
-
-// Button and key presses are latched: a press and its release between two
-// polls still read as held until the next poll, so no click or tap is lost.
-// A release of a press from an earlier poll applies at once.
-struct Latch {
-    bool down_seen = false;   // pressed during the current poll
-    bool pending_up = false;  // released after such a press
-};
-Latch g_left, g_right, g_keys[256];
-
-void press(bool& held, Latch& l) {
-    held = true;
-    l.down_seen = true;
-    l.pending_up = false;
-}
-
-void release(bool& held, Latch& l) {
-    if (l.down_seen)
-        l.pending_up = true;
-    else
-        held = false;
+    input::set_mouse_in_window(wx, wy, ww, wh);
 }
 
 void handle(const SDL_Event& e) {
@@ -144,17 +122,16 @@ void handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: set_mouse_from_window(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
         set_mouse_from_window(e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) press(input::state.left, g_left);
-        if (e.button.button == SDL_BUTTON_RIGHT) press(input::state.right, g_right);
+        if (e.button.button == SDL_BUTTON_LEFT) input::press_left();
+        if (e.button.button == SDL_BUTTON_RIGHT) input::press_right();
         break;
     case SDL_MOUSEBUTTONUP:
         set_mouse_from_window(e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) release(input::state.left, g_left);
-        if (e.button.button == SDL_BUTTON_RIGHT) release(input::state.right, g_right);
+        if (e.button.button == SDL_BUTTON_LEFT) input::release_left();
+        if (e.button.button == SDL_BUTTON_RIGHT) input::release_right();
         break;
     case SDL_KEYDOWN: {
-        const int sc = pc_scancode(e.key.keysym.scancode);
-        if (sc > 0) press(input::state.keys[sc], g_keys[sc]);
+        input::press_key(pc_scancode(e.key.keysym.scancode));
         // Judged when the key goes down, so a quick Alt+F4 whose Alt is
         // released within the same poll still counts.
         input::check_quit_keys();
@@ -167,25 +144,14 @@ void handle(const SDL_Event& e) {
         }
         break;
     }
-    case SDL_KEYUP: {
-        const int sc = pc_scancode(e.key.keysym.scancode);
-        if (sc > 0) release(input::state.keys[sc], g_keys[sc]);
-        break;
-    }
+    case SDL_KEYUP: input::release_key(pc_scancode(e.key.keysym.scancode)); break;
     case SDL_TEXTINPUT: input::queue_utf8(e.text.text); break;
     default: break;
     }
 }
 
-void settle(bool& held, Latch& l) {
-    if (l.pending_up) held = false;
-    l = Latch{};
-}
-
 void pump(int wait_ms) {
-    settle(input::state.left, g_left);
-    settle(input::state.right, g_right);
-    for (int i = 0; i < 256; ++i) settle(input::state.keys[i], g_keys[i]);
+    input::settle();
     SDL_Event e;
     if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
@@ -207,30 +173,19 @@ void shutdown() {
     SDL_Quit();
 }
 
-// GLX hands out an address for any "gl..." name, so a function is judged by
-// the OpenGL version or extension that brings it where we know them.
+bool has_extension(const char* name) { return SDL_GL_ExtensionSupported(name) == SDL_TRUE; }
+
+const char* gl_version() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* v = get_string ? get_string(0x1F02 /* GL_VERSION */) : nullptr;
+    return reinterpret_cast<const char*>(v);
+}
+
+bool has_function(const char* name) { return SDL_GL_GetProcAddress(name) != nullptr; }
+
 bool gl_function(const std::string& name) {
-    if (!g.gl || name.empty()) return false;
-    if (name.rfind("GL_", 0) == 0) return SDL_GL_ExtensionSupported(name.c_str()) == SDL_TRUE;
-    struct Known { const char* fn; int major, minor; const char* ext; };
-    static const Known known[] = {
-        {"glDrawRangeElements", 1, 2, "GL_EXT_draw_range_elements"},
-        {"glDrawElements", 1, 1, nullptr},
-        {"glDrawArrays", 1, 1, nullptr},
-        {"glBlendFunc", 1, 0, nullptr},
-    };
-    for (const Known& k : known) {
-        if (name != k.fn) continue;
-        int major = 0, minor = 0;
-        using GetString = const unsigned char* (*)(unsigned int);
-        auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* v = get_string ? get_string(0x1F02 /* GL_VERSION */) : nullptr;
-        if (v && std::sscanf(reinterpret_cast<const char*>(v), "%d.%d", &major, &minor) == 2 &&
-            (major > k.major || (major == k.major && minor >= k.minor)))
-            return true;
-        return k.ext && SDL_GL_ExtensionSupported(k.ext) == SDL_TRUE;
-    }
-    return SDL_GL_GetProcAddress(name.c_str()) != nullptr;
+    return g.gl && glext::offers(name, gl_version(), &has_extension, &has_function);
 }
 
 }  // namespace
@@ -301,17 +256,7 @@ bool window_start() {
 
 void window_show_frame() {
     present();
-    // Hold the frame rate by sleeping until the next frame is due.
-    const int fps = platform_settings.fps > 0 ? platform_settings.fps : 60;
-    const double period = 1000.0 / fps;
-    double now = now_ms();
-    if (now < g.next_frame_ms) {
-        SDL_Delay(static_cast<Uint32>(g.next_frame_ms - now));
-        while ((now = now_ms()) < g.next_frame_ms) SDL_Delay(1);
-    }
-    // Behind by more than a frame (a slow frame or a pause): start afresh
-    // instead of rushing to catch up.
-    g.next_frame_ms = now - g.next_frame_ms > period ? now + period : g.next_frame_ms + period;
+    pacing::wait_for_frame(g.next_frame_ms, platform_settings.fps, &now_ms, &sleep_ms);
     pump(0);
     canvas::begin_frame();
 }

@@ -1,0 +1,49 @@
+// The operating system beneath the platform's shared units: folders, files,
+// local time, the user's language and the debugger. One implementation per
+// system (platform/posix/, platform/win32/). Paths are Latin-1 byte texts with
+// "/" separators both ways. Not for the toolkit or the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// The folder of the running executable with a trailing "/"; "" when unknown.
+std::string program_folder();
+
+// The current folder with a trailing "/"; "" when it cannot be read.
+std::string current_dir();
+bool set_current_dir(const std::string& path);
+
+struct DirEntry {
+    std::string name;
+    bool is_dir = false;
+};
+// Every entry of the current folder, "." and ".." included, in no particular
+// order; a link counts as what it leads to, one leading nowhere is left out.
+std::vector<DirEntry> list_current_dir();
+
+bool is_file(const std::string& path);               // an existing non-directory
+
+// Open files as handles; -1 when the file cannot be opened. Mode 0: write
+// (create or truncate), 1: read, 2: create a new file exclusively.
+using FileHandle = std::intptr_t;
+FileHandle open_file(const std::string& path, int mode);
+void close_file(FileHandle f);
+bool remove_file(const std::string& path);
+// A whole file's bytes; false when it cannot be read or holds more than max_bytes.
+bool read_file(const std::string& path, std::vector<unsigned char>& bytes, size_t max_bytes);
+bool write_file(const std::string& path, const void* data, size_t size);
+
+// The local date and time as "YYYY-MM-DD hh:mm:ss"; "" when unknown.
+std::string local_time_text();
+// The user's locale as the system names it ("de_DE.UTF-8", "de-DE"); "" when none.
+std::string user_locale_name();
+
+bool debugger_attached();
+// Hands the text to the attached debugger as it is.
+void debugger_write(const std::string& text);
+
+}  // namespace os
