@@ -12,8 +12,9 @@
 namespace headless {
 
 // Fresh state: canvas w x h cleared to black, clock 0, no input, no debug lines,
-// platform name of the build ("LINUX" or "WIN32"), TIME "2000-01-01 12:00:00", LOCALE "en", sprites freed,
-// font slot 0 = built-in font and selected, frame hook removed, error code 0.
+// the build's platform name ("LINUX" or "WIN32"), TIME "2000-01-01 12:00:00",
+// LOCALE "en", sprites freed, font slot 0 = built-in font and selected, frame
+// hook removed, error code 0.
 void reset(int w = 320, int h = 240);
 
 void set_mouse(int x, int y);
