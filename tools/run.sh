@@ -7,6 +7,6 @@ cmake --preset release
 cmake --build --preset release --target corvane
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display found: starting Corvane under Xvfb (a virtual display)."
-  exec xvfb-run -a -s "-screen 0 800x600x24" ./build/release/corvane
+  exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" ./build/release/corvane
 fi
 exec ./build/release/corvane

@@ -27,7 +27,9 @@ bin="$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")"
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${CORVANE_SOAK_IN_XVFB:-}" ]; then
   export CORVANE_SOAK_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$minutes" "$bin"
+  # -noreset: the server must not reset between two xdotool calls while the
+  # program connects.
+  exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$0" "$minutes" "$bin"
 fi
 
 log_dir="${SOAK_LOG_DIR:-$root/build/soak}"

@@ -195,8 +195,14 @@ namespace backend {
 bool window_active() { return g.active; }
 
 bool window_start() {
+    // Only drivers that open a real window. Left to itself SDL falls back to
+    // its "offscreen" or "dummy" driver when the display refuses the
+    // connection, and the program would run on drawing into no window at all.
+    // The override wins over an SDL_VIDEODRIVER from the environment.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Corvane: no display (%s)\n", SDL_GetError());
+        std::fprintf(stderr, "Corvane: no display: no X11 or Wayland display could be opened (%s)\n",
+                     SDL_GetError());
         return false;
     }
     const int w = std::max(1, platform_settings.client_width);

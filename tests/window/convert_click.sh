@@ -1,33 +1,61 @@
 #!/usr/bin/env bash
-# The real program converts on a click: clicking "Convert To Modified Julian Date
-# value" writes the result field and leaves the date fields as they were; ESC
-# then ends the program with exit code 0.
+# The real program converts what the user typed: 1 January 2000, 12 o'clock,
+# typed into the first page's fields, and a click on "Convert To Modified Julian
+# Date value" show 51544.5 in the result field, pixel for pixel as the program
+# draws that text on its headless backend; ESC then ends it with exit code 0.
 source "$(dirname "$0")/window_lib.bash"
 start_program
 
-region() { python3 "$here/xwd_region.py" "$1" "$2" "$3" "$4" "$5" | cut -d' ' -f1; }
-shot() {
-  xdotool mousemove --window "$wid" 300 232
-  sleep 0.4
-  xwd -silent -id "$wid" -out "$1"
-}
-tmp=$(mktemp -d)
-trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+# The widgets' boxes ("x y w h") as the program lays them out.
+ids=(day1 month1 year1 hour1 convert1 result1)
+mapfile -t boxes < <("$probe" layout "${ids[@]}")
+declare -A box
+for i in "${!ids[@]}"; do box[${ids[i]}]=${boxes[i]}; done
 
-# Boxes of the first page's layout: the button, the result field, the day field.
-shot "$tmp/before.xwd"
-result_before=$(region "$tmp/before.xwd" 155 166 128 19)
-xdotool mousemove --window "$wid" 160 155 click 1
-# The new result shows within a few frames; a loaded machine may need seconds.
-changed=""
-for _ in $(seq 1 30); do
-  shot "$tmp/after.xwd"
-  if [ "$(region "$tmp/after.xwd" 155 166 128 19)" != "$result_before" ]; then changed=1; break; fi
-done
-[ -n "$changed" ] || fail "the result field did not change after the click"
-[ "$(region "$tmp/before.xwd" 54 105 45 19)" = "$(region "$tmp/after.xwd" 54 105 45 19)" ] ||
-  fail "the day field changed"
+# The pointer rests where the headless picture has it, so no hover differs.
+park() { xdotool mousemove --window "$wid" 300 232; }
+region() { "$probe" region "$wid" ${box[$1]}; }
+click_on() {
+  local x y w h
+  read -r x y w h <<<"${box[$1]}"
+  xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+  park
+}
+
+# Waits up to 30 s (a loaded machine is slow) until the box of $1 shows one of
+# the digests in $2 (one a line); with $3 = "changed", until it no longer shows $2.
+wait_for() {
+  local now=""
+  for _ in $(seq 1 150); do
+    now=$(region "$1")
+    if [ "${3:-}" = changed ]; then [ "$now" != "$2" ] && return 0
+    else grep -qx "$now" <<<"$2" && return 0; fi
+    kill -0 "$pid" 2>/dev/null || fail "the program ended"
+    sleep 0.2
+  done
+  fail "$1 shows $now, want ${3:-}$(tr '\n' ' ' <<<"$2")"
+}
+
+# A click focuses the field with its text selected; the typed text replaces
+# it. The next click waits until the field shows the whole text, since a
+# click that moves the focus drops what was typed and not yet taken.
+type_into() {
+  park
+  local before
+  before=$(region "$1")
+  click_on "$1"
+  wait_for "$1" "$before" changed
+  xdotool type --delay 1 "$2"
+  wait_for "$1" "$("$probe" expect "$1" "$2" focused)"
+}
+
+type_into day1 1
+type_into month1 1
+type_into year1 2000
+type_into hour1 12
+click_on convert1
+wait_for result1 "$("$probe" expect result1 51544.5)"
 
 xdotool key --clearmodifiers Escape
 expect_exit 0
-echo "PASS: a click on the convert button filled the result field; ESC ended it with 0"
+echo "PASS: 1.1.2000 12h typed and converted shows 51544.5; ESC ended it with 0"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Without Media/smalfont.png beside it the program still runs, drawing with its
 # built-in font, and ESC ends it with exit code 0.
-bin_in="${1:?usage: $0 path/to/corvane}"
+bin_in="${1:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
 if [ -z "${CORVANE_ALONE:-}" ]; then
   # A copy of the program with no Media/ folder beside it; the library then
   # re-runs this script inside a virtual display with that copy.
   alone=$(mktemp -d)
   cp "$bin_in" "$alone/corvane"
   trap 'rm -rf "$alone"' EXIT
-  CORVANE_ALONE=1 bash "$0" "$alone/corvane"
+  CORVANE_ALONE=1 bash "$0" "$alone/corvane" "${2:-}"
   exit $?
 fi
 source "$(dirname "$0")/window_lib.bash"

@@ -1,18 +1,22 @@
 # Shared steps of the window tests (sourced; each test is one *.sh beside it).
 # Re-runs the calling test inside a fresh virtual X display, starts the program
-# and finds its window: $pid and $wid are set afterwards.
+# and finds its window: $pid and $wid are set afterwards. $probe is the tests'
+# native helper (probe.cpp): every look at the window is one quick call of it.
 set -euo pipefail
 
-bin="${1:?usage: $0 path/to/corvane}"
+bin="${1:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
+probe="${2:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${CORVANE_IN_XVFB:-}" ]; then
   # Our own server rather than xvfb-run -a: that one picks a display number by
   # looking for lock files, which tests started side by side can race for.
   # With -displayfd the server takes a free number itself and writes it down
-  # once it accepts connections.
+  # once it accepts connections. -noreset: without it the server resets each
+  # time its last client leaves (a finished xdotool call), and refuses the
+  # connections that arrive meanwhile, the program's own among them.
   export CORVANE_IN_XVFB=1
   xtmp=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xtmp/display" 2>"$xtmp/log" &
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$xtmp/display" 2>"$xtmp/log" &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$xtmp"' EXIT
   for _ in $(seq 1 300); do
@@ -26,7 +30,7 @@ if [ -z "${CORVANE_IN_XVFB:-}" ]; then
   # Mesa and SDL look for a runtime directory; give them one of their own.
   mkdir -m 700 "$xtmp/run"
   set +e
-  DISPLAY=":$(head -n1 "$xtmp/display")" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$bin"
+  DISPLAY=":$(head -n1 "$xtmp/display")" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$bin" "$probe"
   rc=$?
   set -e
   exit "$rc"
@@ -57,13 +61,7 @@ start_program() {
 }
 
 # Number of pixels that aren't black in the window's 320 x 240 client area.
-lit_pixels() {
-  local dump
-  dump=$(mktemp)
-  xwd -silent -id "$wid" -out "$dump"
-  python3 "$here/xwd_region.py" "$dump" 0 0 320 240 | cut -d' ' -f2
-  rm -f "$dump"
-}
+lit_pixels() { "$probe" lit "$wid"; }
 
 # Waits (up to 30 s, for a loaded machine) until the first frame is on screen:
 # the window exists before anything is drawn into it.
