@@ -147,6 +147,22 @@ bool offers(const std::string& name, const char* gl_version, bool (*has_extensio
 
 }  // namespace glext
 
+// ---- Presenting, shared by the backends ------------------------------------------
+namespace present {
+
+// Whether this frame goes to the screen: the canvas differs from the last frame
+// presented, or the window system asks for a repaint (`repaint`). When it does,
+// the canvas is recorded as the frame on screen and counted.
+bool due(bool repaint);
+// The frame on screen: black, of the canvas's size, until the first one went out.
+const canvas::Surface& last();
+// Frames presented since the last reset.
+long long count();
+// Nothing on screen yet: the next frame goes out whatever it holds.
+void reset();
+
+}  // namespace present
+
 // ---- Backend dispatch -------------------------------------------------------------
 namespace backend {
 
@@ -155,14 +171,18 @@ bool window_active();
 
 // Window backend (platform/sdl/ or platform/win32/).
 bool window_start();                    // false: no window could be made
-void window_show_frame();
+// Whether the window system lost or damaged the frame on screen (exposed,
+// restored, resized, the renderer's context lost) since the last present.
+bool window_repaint_needed();
+void window_present();                  // uploads the canvas and swaps
+void window_end_frame();                // holds the frame rate, then polls events
 void window_idle_until_input();
 void window_poll();                     // one poll of events without presenting
 double window_timer_ms();
 void window_show_pointer(bool show);
 
 // Headless backend (platform/headless.cpp).
-void headless_show_frame();
+void headless_end_frame();              // advances the clock, runs the frame hook
 void headless_poll();
 double headless_timer_ms();
 

@@ -19,7 +19,6 @@ struct HeadlessState {
     int polls = 0;
     int frame_limit = kDefaultFrameLimit;
     std::function<void(int)> hook;
-    canvas::Surface presented;
 };
 
 HeadlessState& hs() {
@@ -50,10 +49,8 @@ uint32_t read(const canvas::Surface& s, int x, int y) {
 
 namespace backend {
 
-void headless_show_frame() {
+void headless_end_frame() {
     HeadlessState& s = hs();
-    s.presented = canvas::screen;
-    canvas::begin_frame();
     ++s.ticks;
     ++s.frames;
     if (s.frames > s.frame_limit) fail_past_limit();
@@ -89,7 +86,7 @@ void reset(int w, int h) {
     HeadlessState& s = hs();
     s = HeadlessState{};
     canvas::resize(w, h);
-    s.presented = canvas::screen;
+    present::reset();
     input::reset();
     canvas::reset_sprites();
     canvas::reset_fonts();
@@ -128,6 +125,7 @@ void type_text(const std::string& bytes) {
 void set_frame_hook(std::function<void(int frame)> hook) { hs().hook = std::move(hook); }
 void set_frame_limit(int frames) { hs().frame_limit = frames; }
 int frames_shown() { return hs().frames; }
+long long frames_presented() { return present::count(); }
 
 void advance_clock(double ms) {
     if (ms > 0) hs().extra_ms += ms;
@@ -136,10 +134,10 @@ void advance_clock(double ms) {
 uint32_t pixel(int x, int y) { return read(canvas::screen, x, y); }
 int canvas_width() { return canvas::screen.w; }
 int canvas_height() { return canvas::screen.h; }
-uint32_t presented_pixel(int x, int y) { return read(hs().presented, x, y); }
+uint32_t presented_pixel(int x, int y) { return read(present::last(), x, y); }
 
 bool save_png(const std::string& path, bool presented) {
-    const canvas::Surface& s = presented ? hs().presented : canvas::screen;
+    const canvas::Surface& s = presented ? present::last() : canvas::screen;
     return canvas::write_png(path, s.w, s.h, s.px);
 }
 

@@ -1,7 +1,8 @@
 // Headless backend control, for tests: no window; the same canvas as the window
 // backend; scripted pointer, buttons, keys and typed text; a virtual clock that
 // show_frame advances by 1000/60 ms; a per-frame hook through which a test drives
-// the nested loops of modal dialogs; captured debug lines.
+// the nested loops of modal dialogs; captured debug lines; a count of the frames
+// that were presented.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ void set_frame_hook(std::function<void(int frame)> hook);
 // a test that never leaves a modal loop fails instead of hanging (default 100000).
 void set_frame_limit(int frames);
 int frames_shown();
+// Of those frames, how many went to the screen: show_frame presents a frame
+// only when it differs from the one presented before it (the first always).
+long long frames_presented();
 
 void set_platform_name(const std::string& name);
 void set_time(const std::string& time);          // "" makes query_platform("TIME") return ""

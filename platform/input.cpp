@@ -103,11 +103,18 @@ void check_quit_keys() {
 
 }  // namespace input
 
+// Every frame runs whole and the loop wakes at the frame rate for input and the
+// clock; only the presenting is skipped while the picture stays the same.
 void show_frame() {
-    if (backend::window_active())
-        backend::window_show_frame();
-    else
-        backend::headless_show_frame();
+    if (backend::window_active()) {
+        if (present::due(backend::window_repaint_needed())) backend::window_present();
+        canvas::begin_frame();
+        backend::window_end_frame();
+    } else {
+        present::due(false);
+        canvas::begin_frame();
+        backend::headless_end_frame();
+    }
 }
 
 void idle_until_input() {

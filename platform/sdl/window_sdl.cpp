@@ -22,6 +22,7 @@ struct Window {
     Uint64 start = 0;
     double next_frame_ms = 0;      // frame pacing deadline on timer_ms's scale
     bool active = false;
+    bool repaint = false;          // the window system lost what the window showed
 };
 
 Window g;
@@ -113,11 +114,42 @@ void set_mouse_from_window(int wx, int wy) {
     input::set_mouse_in_window(wx, wy, ww, wh);
 }
 
+SDL_Texture* make_texture() {
+    return SDL_CreateTexture(g.ren, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, canvas::screen.w,
+                             canvas::screen.h);
+}
+
+void recreate_texture() {
+    if (g.tex) SDL_DestroyTexture(g.tex);
+    g.tex = make_texture();
+    if (!g.tex) {
+        std::fprintf(stderr, "Corvane: cannot create the frame texture (%s)\n", SDL_GetError());
+        set_error_code(1);
+        end_program();
+    }
+}
+
 void handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: end_program_normally();
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) end_program_normally();
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: end_program_normally();
+        // The window's contents are gone or stretched anew: the same frame
+        // has to go out again although the canvas did not change.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: g.repaint = true; break;
+        default: break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET: g.repaint = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+        // The renderer's context was lost, and every texture with it.
+        recreate_texture();
+        g.repaint = true;
         break;
     case SDL_MOUSEMOTION: set_mouse_from_window(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -158,7 +190,8 @@ void pump(int wait_ms) {
     input::check_quit_keys();
 }
 
-void present() {
+void upload_and_swap() {
+    g.repaint = false;
     SDL_UpdateTexture(g.tex, nullptr, canvas::screen.px.data(), canvas::screen.w * 4);
     SDL_RenderClear(g.ren);
     SDL_RenderCopy(g.ren, g.tex, nullptr, nullptr);
@@ -238,13 +271,13 @@ bool window_start() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(g.ren, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
         g.gl = true;
-    g.tex = SDL_CreateTexture(g.ren, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    canvas::resize(w, h);
+    g.tex = make_texture();
     if (!g.tex) {
         std::fprintf(stderr, "Corvane: cannot create the frame texture (%s)\n", SDL_GetError());
         shutdown();
         return false;
     }
-    canvas::resize(w, h);
     input::reset();
     if (platform_settings.hide_pointer) {
         input::state.pointer_shown = false;
@@ -256,15 +289,19 @@ bool window_start() {
     g.active = true;
     platform_set_shutdown_hook(&shutdown);
     platform_set_glext_hook(&gl_function);
-    present();
+    // Black at once; the program's first frame goes out whatever it holds.
+    present::reset();
+    upload_and_swap();
     return true;
 }
 
-void window_show_frame() {
-    present();
+bool window_repaint_needed() { return g.repaint; }
+
+void window_present() { upload_and_swap(); }
+
+void window_end_frame() {
     pacing::wait_for_frame(g.next_frame_ms, platform_settings.fps, &now_ms, &sleep_ms);
     pump(0);
-    canvas::begin_frame();
 }
 
 void window_idle_until_input() { pump(static_cast<int>(1000 / std::max(1, platform_settings.fps)) + 1); }

@@ -1,5 +1,5 @@
 // The headless backend: virtual clock, per-frame hook, scripted input, frame
-// limit, the presented frame and the quit keys.
+// limit, the presented frame and how many went out, and the quit keys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,6 +61,26 @@ TEST_F(Headless, ShowFrameStartsTheNextFrameClearedAndKeepsThePresentedOne) {
     draw_rect(0, 0, 1, 1, 0xFFFFFF);
     EXPECT_EQ(headless::pixel(0, 0), 0xFFFFFFu) << "blending off, whole-screen viewport";
     EXPECT_EQ(headless::pixel(-1, 0), 0u) << "outside reads black";
+}
+
+TEST_F(Headless, OnlyAFrameThatDiffersFromTheOneOnScreenIsPresented) {
+    show_frame();
+    EXPECT_EQ(headless::frames_presented(), 1) << "the first frame goes out even when it is black";
+    show_frame();
+    EXPECT_EQ(headless::frames_presented(), 1);
+    draw_rect(319, 239, 1, 1, 0x010000);   // one pixel, in the last place compared
+    show_frame();
+    EXPECT_EQ(headless::frames_presented(), 2);
+    EXPECT_EQ(headless::presented_pixel(319, 239), 0x010000u);
+    draw_rect(319, 239, 1, 1, 0x010000);
+    show_frame();
+    EXPECT_EQ(headless::frames_presented(), 2);
+    show_frame();
+    EXPECT_EQ(headless::frames_presented(), 3) << "back to black";
+    EXPECT_EQ(headless::presented_pixel(319, 239), 0u);
+    EXPECT_EQ(headless::frames_shown(), 5);
+    headless::reset();
+    EXPECT_EQ(headless::frames_presented(), 0);
 }
 
 TEST_F(Headless, MouseIsClampedToTheClientArea) {
