@@ -9,6 +9,8 @@
 //   probe layout ID...            "x y w h" of converter widgets, one line each
 //   probe expect ID TEXT          digest of widget ID's box when it holds TEXT
 //   probe expect ID TEXT focused  the same with the field focused, caret at the end
+//   probe frame TIME              digest of the whole idle frame of a program started
+//                                 at TIME ("YYYY-MM-DD HH:MM:SS")
 //
 // Digests hash the red, green and blue bytes of every pixel row by row, so a
 // window dump and a headless frame of the same picture give the same digest.
@@ -47,7 +49,9 @@ struct Digest {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: probe lit WID | region WID X Y W H | close WID | layout ID... | expect ID TEXT [focused]\n");
+    std::fprintf(stderr,
+                 "usage: probe lit WID | region WID X Y W H | close WID | layout ID... | expect ID TEXT [focused] | "
+                 "frame TIME\n");
     return 2;
 }
 
@@ -131,10 +135,11 @@ int close_window(Window w) {
 
 // ---- The program drawn headless ----
 
-// The converter as the program starts it, the pointer where the window tests
-// park it while they take a picture.
-void start_headless() {
+// The converter as the program starts it (at `time` when one is given), the
+// pointer where the window tests park it while they take a picture.
+void start_headless(const char* time = nullptr) {
     headless::reset(320, 240);
+    if (time) headless::set_time(time);
     set_current_dir(CORVANE_SOURCE_DIR);
     if (!startConverter()) {
         std::fprintf(stderr, "probe: the converter did not start\n");
@@ -168,9 +173,7 @@ int layout(int argc, char** argv) {
     return 0;
 }
 
-uint64_t box_digest(const std::string& id) {
-    int x, y, w, h;
-    box_of(id, x, y, w, h);
+uint64_t presented_digest(int x, int y, int w, int h) {
     Digest dg;
     for (int row = y; row < y + h; ++row) {
         for (int col = x; col < x + w; ++col) {
@@ -179,6 +182,21 @@ uint64_t box_digest(const std::string& id) {
         }
     }
     return dg.h;
+}
+
+uint64_t box_digest(const std::string& id) {
+    int x, y, w, h;
+    box_of(id, x, y, w, h);
+    return presented_digest(x, y, w, h);
+}
+
+// What the window shows once the program, started at `time`, sits idle: long
+// past the frames in which its layout settles.
+int idle_frame(const char* time) {
+    start_headless(time);
+    turns(10);
+    std::printf("%016" PRIx64 "\n", presented_digest(0, 0, headless::canvas_width(), headless::canvas_height()));
+    return 0;
 }
 
 // A focused field shows its caret after the text, drawn full or dimmed by the
@@ -219,5 +237,6 @@ int main(int argc, char** argv) {
     if (cmd == "layout" && argc >= 3) return layout(argc, argv);
     if (cmd == "expect" && argc == 4) return expect(argv[2], argv[3], false);
     if (cmd == "expect" && argc == 5 && std::string(argv[4]) == "focused") return expect(argv[2], argv[3], true);
+    if (cmd == "frame" && argc == 3) return idle_frame(argv[2]);
     return usage();
 }
