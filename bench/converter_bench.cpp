@@ -8,13 +8,13 @@
 #include "platform/platform.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/records.h"
+#include "tavix/model/runtime.h"
 
 namespace {
 
 void build() {
     headless::reset(320, 240);   // font slot 0: the built-in font, smalfont.png's glyphs
-    tavix_stack.reset_size(0);
-    tavix_show_reset_state();
+    tavix_reset();
     buildConverterDialog("2026", "03", "05", "07", "04", "09");
     // Sizes written in a frame take effect in the next.
     for (int i = 0; i < 2; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
+#include "tavix/model/runtime.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
@@ -25,10 +26,7 @@ std::string numbered_items(int n) {
 void fresh_stack() {
     headless::reset(320, 240);
     headless::set_frame_limit(INT_MAX);
-    tavix_stack.reset_size(0);
-    tavix_show_reset_state();
-    gTavixMinControlDimension = 0;
-    gTavixScrollbarWidth = 0;
+    tavix_reset();
 }
 
 // Eight rows in the box, so both lists draw a screenful with a scrollbar; the

@@ -208,6 +208,12 @@ int int_from_double(double v) {
     return static_cast<int>(v);  // in range now: truncates toward zero
 }
 
+int int_from_wide(long long v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
 int int_mod(int a, int b) {
     if (b == 0 || b == -1) return 0;  // -1 also keeps INT_MIN % -1 from overflowing
     return a % b;

@@ -41,6 +41,8 @@ std::string format_fixed(double width, double decimals, double value);
 // A number turned into an integer: truncated toward zero, saturated at the int
 // range, NaN gives 0. Every double-to-int conversion in the system goes through it.
 int int_from_double(double v);
+// A 64-bit sum of ints back into an int, saturated at the int range.
+int int_from_wide(long long v);
 
 int int_mod(int a, int b);                                    // sign of a; 0 when b == 0
 int max_int(int a, int b);

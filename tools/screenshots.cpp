@@ -10,6 +10,7 @@
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
+#include "tavix/model/runtime.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     }
     out_dir = argv[2];
     headless::reset(320, 240);
+    tavix_reset();
     headless::set_time("2026-12-14 17:30:00");
     set_current_dir(argv[1]);
     if (!startConverter()) return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (the CI entry point): the whole suite,
-# the whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer
-# (any report fails it), then each fuzzer for a bounded time.
+# each test executable once more whole and shuffled, the whole suite again
+# under AddressSanitizer + UndefinedBehaviorSanitizer (any report fails it),
+# then each fuzzer for a bounded time.
 # CORVANE_FUZZ_SECONDS sets the fuzzers' time (default 60; 0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,22 @@ cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
 echo "== ci build and tests: $(( SECONDS - start )) s"
+
+# ctest runs every test in a process of its own; here each suite runs whole in
+# one process, in a shuffled order, so state one test leaves behind for the
+# next shows up. CORVANE_TEST_SEED=n repeats an order.
+seed="${CORVANE_TEST_SEED:-$(( RANDOM % 99999 + 1 ))}"
+echo "== shuffled suites, seed $seed"
+for suite in build/ci/*_tests; do
+  log="build/ci/shuffled-$(basename "$suite").log"
+  if ! (cd build/ci && CORVANE_SOURCE_DIR="$OLDPWD" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
+        "./$(basename "$suite")" --gtest_brief=1) >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "$(basename "$suite") failed shuffled: CORVANE_TEST_SEED=$seed repeats the order"
+    exit 1
+  fi
+done
+echo "== shuffled suites: $(( SECONDS - start )) s"
 
 # Sanitizer reports stop the test that trips them (UBSan is built not to
 # recover); leaks count as well.

@@ -7,43 +7,35 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "tavix/dialogs/dialogs.h"
-
-namespace {
-
-// The slot holding the snapshot (-1: none) and the time before which no
-// further frame is drawn. One busy screen per program.
-int isprite = -1;
-double nexttime = 0;
-
-}  // namespace
+#include "tavix/model/runtime.h"
 
 int Tavix_waitscreen(int bWait, int iSpriteId) {
     if (bWait == 0) {
-        nexttime = 0;  // the next busy period draws its first frame at once
-        if (isprite >= 0) {
-            grab_sprite(isprite, 0, 0, 0, 0);
-            isprite = -1;
+        tavix_runtime.wait_next_time = 0;  // the next busy period draws its first frame at once
+        if (tavix_runtime.wait_sprite >= 0) {
+            grab_sprite(tavix_runtime.wait_sprite, 0, 0, 0, 0);
+            tavix_runtime.wait_sprite = -1;
         }
         return 0;
     }
 
     double time = timer_ms();
-    if (time <= nexttime) return 0;
-    nexttime = time + 16.7;
+    if (time <= tavix_runtime.wait_next_time) return 0;
+    tavix_runtime.wait_next_time = time + 16.7;
 
     int scx = 0, scy = 0;
     screen_size(scx, scy);
 
-    if (isprite < 0) {
+    if (tavix_runtime.wait_sprite < 0) {
         if (iSpriteId < 0) iSpriteId = free_sprite_slot();
         // No free slot: no snapshot this frame rather than overwriting a slot
         // someone else holds; the next frame looks again.
         if (iSpriteId >= 0) {
-            isprite = iSpriteId;
-            grab_sprite(isprite, 0, 0, scx, scy);
+            tavix_runtime.wait_sprite = iSpriteId;
+            grab_sprite(tavix_runtime.wait_sprite, 0, 0, scx, scy);
         }
     }
-    if (isprite >= 0) draw_sprite(isprite, 0, 0);
+    if (tavix_runtime.wait_sprite >= 0) draw_sprite(tavix_runtime.wait_sprite, 0, 0);
 
     set_alpha_mode(-0.5);
     draw_rect(0, 0, scx, scy, 0);

@@ -8,6 +8,7 @@
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/frame/show_internal.h"
+#include "tavix/model/runtime.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, in
 }
 
 void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
-    // One info text for every DRAW call of the whole run: what a callback
-    // leaves in it is what the next DRAW call of any user widget receives.
-    static std::string draw_info_Str;
-
     const std::string& type = wdg.type_Str;
     if (is_layout_only(type)) return;
     if (type == "WIDGET") {
@@ -84,7 +81,7 @@ void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
 
     if (wdg.callback != nullptr) {
         TAVIX_USER_CALLBACK callback = wdg.callback;
-        callback(wdg.id_Str, "DRAW", draw_info_Str);
+        callback(wdg.id_Str, "DRAW", tavix_runtime.draw_info_Str);
     } else {
         tavix_draw_user(wdg.id_Str, wdg.width, wdg.height, ytop);
     }

@@ -43,10 +43,6 @@ void tavix_draw_user(const std::string& id_Str, int width, int height, int ytop)
 // One frame of the whole stack (the caller then calls show_frame).
 void Tavix_show(int only_show_current);
 void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current);
-// Forgets the show's shared state (mouse edge, drag origin, tooltip rest), as at
-// program start; test fixtures call it so one test's mouse does not leak into
-// the next.
-void tavix_show_reset_state();
 
 // ---- Row layout ----------------------------------------------------------------------
 // Places, handles, clips, draws and gives a tooltip to the draw-order entry at

@@ -7,12 +7,9 @@
 #include "tavix/frame/frame.h"
 #include "tavix/frame/painters_internal.h"
 #include "tavix/model/records.h"
+#include "tavix/model/runtime.h"
 
 namespace {
-
-// Whether the driver draws colour-graded polygons: -1 until the first two-colour
-// box asks, then 1 (graded) or 0 (two flat bands) for the rest of the run.
-int gradient_probe = -1;
 
 // Coordinates arrive from widget sizes that an application may set to anything;
 // sums are formed wide and saturated so an absurd size clips instead of wrapping.
@@ -24,8 +21,8 @@ int sat(long long v) {
 
 }  // namespace
 
-int tavix_gradient_probe() { return gradient_probe; }
-void tavix_gradient_set_probe(int value) { gradient_probe = value; }
+int tavix_gradient_probe() { return tavix_runtime.gradient_probe; }
+void tavix_gradient_set_probe(int value) { tavix_runtime.gradient_probe = value; }
 
 void tavix_outline_rect(int x, int y, int dx, int dy, int col) {
     const long long x0 = x, y0 = y;
@@ -39,8 +36,8 @@ void tavix_outline_rect(int x, int y, int dx, int dy, int col) {
 }
 
 void tavix_gradient_rect(int col1, int col2, int x, int y, int dx, int dy) {
-    if (gradient_probe < 0) {
-        gradient_probe = string_to_int(query_platform("GLEXT:glDrawRangeElements")) != 0 ? 1 : 0;
+    if (tavix_runtime.gradient_probe < 0) {
+        tavix_runtime.gradient_probe = string_to_int(query_platform("GLEXT:glDrawRangeElements")) != 0 ? 1 : 0;
     }
     if (col1 == col2) {
         draw_rect(x, y, dx, dy, col1);
@@ -52,7 +49,7 @@ void tavix_gradient_rect(int col1, int col2, int x, int y, int dx, int dy) {
     // Tall narrow boxes (sliders, scrollbar thumbs) shade across, the rest downwards.
     const bool horizontal = fdx < 0.65 * fdy;
 
-    if (gradient_probe == 1) {
+    if (tavix_runtime.gradient_probe == 1) {
         poly_begin(-1, 2);
         if (horizontal) {
             poly_vertex(fx, fy, 0, 0, col1);

@@ -9,28 +9,7 @@
 #include "platform/text.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/show_internal.h"
-
-namespace {
-
-// Shared by every dialog and every nesting level of modal loops: the click edge
-// machine, the origin of caption and sizer drags, and the tooltip rest timer.
-int mouse_down = 0;
-int movemousex = 0;
-int movemousey = 0;
-int ToolTipDelay = 0;
-int ToolTipMx = 0;
-int ToolTipMy = 0;
-
-}  // namespace
-
-void tavix_show_reset_state() {
-    mouse_down = 0;
-    movemousex = 0;
-    movemousey = 0;
-    ToolTipDelay = 0;
-    ToolTipMx = 0;
-    ToolTipMy = 0;
-}
+#include "tavix/model/runtime.h"
 
 bool tavix_dialog_on_stack(const TAVIX_DIALOG& tavix_vals) {
     for (int i = tavix_stack.size() - 1; i >= 0; --i)
@@ -74,10 +53,10 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
 
     // Tooltip rest: restarts when the pointer moved more than 4 pixels from
     // where it last restarted.
-    if (std::llabs(static_cast<long long>(mx) - ToolTipMx) > 4 || std::llabs(static_cast<long long>(my) - ToolTipMy) > 4) {
-        ToolTipDelay = int_from_double(timer_ms());
-        ToolTipMx = mx;
-        ToolTipMy = my;
+    if (std::llabs(static_cast<long long>(mx) - tavix_runtime.ToolTipMx) > 4 || std::llabs(static_cast<long long>(my) - tavix_runtime.ToolTipMy) > 4) {
+        tavix_runtime.ToolTipDelay = int_from_double(timer_ms());
+        tavix_runtime.ToolTipMx = mx;
+        tavix_runtime.ToolTipMy = my;
     }
 
     // Click edges, top dialog only: -1 the frame the button goes down, 1 the
@@ -85,15 +64,15 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     int b1 = 0;
     const int b2 = 0;
     if (is_current) {
-        if (realb1 != 0 && mouse_down == 0) {
+        if (realb1 != 0 && tavix_runtime.mouse_down == 0) {
             b1 = -1;
-            mouse_down = 1;
-            movemousex = mx;
-            movemousey = my;
+            tavix_runtime.mouse_down = 1;
+            tavix_runtime.movemousex = mx;
+            tavix_runtime.movemousey = my;
         }
-        if (realb1 == 0 && mouse_down > 0) {
+        if (realb1 == 0 && tavix_runtime.mouse_down > 0) {
             b1 = 1;
-            mouse_down = 0;
+            tavix_runtime.mouse_down = 0;
         }
     }
 
@@ -118,8 +97,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
             const bool hit = boxes_overlap(sat(x), sat(y), sat(width), caption_height, mx, my, 1, 1);
             if ((hit || d.moving != 0) && d.focus_Str.empty()) {
                 d.moving = 1;
-                x = sat(std::max<I64>(0, mx + x - movemousex));
-                y = sat(std::max<I64>(0, my + y - movemousey));
+                x = sat(std::max<I64>(0, mx + x - tavix_runtime.movemousex));
+                y = sat(std::max<I64>(0, my + y - tavix_runtime.movemousey));
                 d.xpos = sat(x);
                 d.ypos = sat(y);
             } else if (hit) {
@@ -172,8 +151,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
         if (realb1 != 0) {
             if (over_sizer() || d.scaleing != 0) {
                 d.scaleing = 1;
-                width = sat(std::max<I64>(0, mx + width - movemousex));
-                height = sat(std::max<I64>(0, my + height - movemousey));
+                width = sat(std::max<I64>(0, mx + width - tavix_runtime.movemousex));
+                height = sat(std::max<I64>(0, my + height - tavix_runtime.movemousey));
                 d.main.width = sat(width);
                 d.main.height = sat(height);
             }
@@ -192,8 +171,8 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
     }
 
     if (is_current) {
-        movemousex = mx;
-        movemousey = my;
+        tavix_runtime.movemousex = mx;
+        tavix_runtime.movemousey = my;
     }
 
     // Inner margin; the row cursor starts there.
@@ -233,7 +212,7 @@ void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
         debug_output("Draw order is messed up " + string_from_int(d.order.size()) + "/" +
                      string_from_int(d.widgets.size()) + "\n");
 
-    const int show_tips = timer_ms() - ToolTipDelay > 500 ? 1 : 0;
+    const int show_tips = timer_ms() - tavix_runtime.ToolTipDelay > 500 ? 1 : 0;
     const int xclip = sat(x + width);
     const int ybclip = sat(yclip + height);
 

@@ -1,6 +1,7 @@
 #include "tavix/model/records.h"
 
 #include "tavix/model/hooks.h"
+#include "tavix/model/runtime.h"
 
 int gTavixCaretColour = 0;
 int gTavixMinControlDimension = 0;
@@ -19,3 +20,16 @@ StableList<TAVIX_DIALOG> tavix_stack;
 constinit TAVIX_MODEL_HOOKS tavix_model_hooks{};
 
 TAVIX_DIALOG& tavix_top() { return tavix_stack[-1]; }
+
+TAVIX_RUNTIME tavix_runtime;
+
+void tavix_reset() {
+    tavix_stack.reset_size(0);
+    gTavixCaretColour = 0;
+    gTavixMinControlDimension = 0;
+    gTavixScrollbarWidth = 0;
+    TAVIX_AUTO_INPUT_DLG = 0;
+    TAVIX_IN_INPUT_DLG = 0;
+    tavix_font_kerning = TAVIX_KERNING{};
+    tavix_runtime = TAVIX_RUNTIME{};
+}

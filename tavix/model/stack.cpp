@@ -23,14 +23,6 @@ bool on_handheld_platform() {
     return false;
 }
 
-// Sums and differences of caller-given positions are taken in 64 bits so that
-// extreme values saturate instead of overflowing.
-int int_from_wide(long long v) {
-    if (v > 2147483647LL) return 2147483647;
-    if (v < -2147483647LL - 1) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 void Tavix_pushdialog(int x, int y, int width, int height, int center_to_screen) {

@@ -6,30 +6,23 @@
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
+#include "tavix/model/runtime.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
 
 // The shown item is looked up by walking the text up to it, every frame; for
 // a box of many items that walk costs more than the whole rest of its frame.
-// The last result per box is kept, checked against a copy of the text.
-struct SHOWN_ITEM {
-    const TAVIX_WIDGET* owner = nullptr;
-    std::string text_Str;
-    int select = -1;
-    std::string item_Str;
-};
-constexpr int kShownSlots = 8;
-SHOWN_ITEM shown_slots[kShownSlots];
-int next_slot = 0;
-
+// The last result per box is kept (TAVIX_SHOWN_ITEM), checked against a copy
+// of the text.
 const std::string& shown_item_Str(const TAVIX_WIDGET& wdg) {
-    SHOWN_ITEM* s = nullptr;
-    for (SHOWN_ITEM& slot : shown_slots)
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    TAVIX_SHOWN_ITEM* s = nullptr;
+    for (TAVIX_SHOWN_ITEM& slot : rt.shown_items)
         if (slot.owner == &wdg) s = &slot;
     if (s == nullptr) {
-        s = &shown_slots[next_slot];
-        next_slot = (next_slot + 1) % kShownSlots;
+        s = &rt.shown_items[rt.next_shown_item];
+        rt.next_shown_item = (rt.next_shown_item + 1) % TAVIX_RUNTIME::kItemSlots;
         s->owner = &wdg;
     } else if (s->select == wdg.select && s->text_Str == wdg.text_Str) {
         return s->item_Str;

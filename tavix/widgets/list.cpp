@@ -15,6 +15,7 @@
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
+#include "tavix/model/runtime.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
@@ -34,22 +35,14 @@ int font_cell_width() {
     return tx;
 }
 
-// What one walk over an item text found, by the split rule: empty pieces are
-// no items, so an item starts at a byte that is no separator and opens the
-// text or follows one.
-struct ITEM_INDEX {
-    const TAVIX_WIDGET* owner = nullptr;
-    std::string text_Str;        // the text walked; compared in full before reuse
-    int count = 0;
-    std::vector<size_t> marks;   // byte offset of item k * kMarkEvery
-};
+// What one walk over an item text found (TAVIX_ITEM_INDEX), by the split
+// rule: empty pieces are no items, so an item starts at a byte that is no
+// separator and opens the text or follows one.
+using ITEM_INDEX = TAVIX_ITEM_INDEX;
 constexpr int kMarkEvery = 256;
 
 // Comparing a text with its copy costs a fraction of walking it. A few lists
-// are drawn per frame; more than this many only walk again.
-constexpr int kIndexSlots = 8;
-ITEM_INDEX index_slots[kIndexSlots];
-int next_slot = 0;
+// are drawn per frame; more than the runtime state's slots only walk again.
 
 void walk_items(ITEM_INDEX& ix) {
     const char* t = ix.text_Str.data();
@@ -61,16 +54,17 @@ void walk_items(ITEM_INDEX& ix) {
         if (count % kMarkEvery == 0) ix.marks.push_back(i);
         ++count;
     }
-    ix.count = count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
+    ix.count = int_from_wide(count);
 }
 
 const ITEM_INDEX& item_index(const TAVIX_WIDGET& wdg) {
     ITEM_INDEX* ix = nullptr;
-    for (ITEM_INDEX& slot : index_slots)
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    for (ITEM_INDEX& slot : rt.item_indexes)
         if (slot.owner == &wdg) ix = &slot;
     if (ix == nullptr) {
-        ix = &index_slots[next_slot];
-        next_slot = (next_slot + 1) % kIndexSlots;
+        ix = &rt.item_indexes[rt.next_item_index];
+        rt.next_item_index = (rt.next_item_index + 1) % TAVIX_RUNTIME::kItemSlots;
         ix->owner = &wdg;
     } else if (ix->text_Str == wdg.text_Str) {
         return *ix;

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "support/model_reset.h"
+#include "support/tavix_reset.h"
 #include "tavix/model/hooks.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         saved_hooks_ = tavix_model_hooks;
-        reset_tavix_model();
+        reset_tavix();
         calls.clear();
         on_handle = nullptr;
         on_user = nullptr;

@@ -3,8 +3,8 @@
 // Every test starts from a fresh canvas (320 x 240, black, clock 0, no input),
 // the real font in slot 0 when Media/smalfont.png exists (else the built-in
 // font takes the slot and the test goes on), an empty dialog stack, the global
-// settings at their start values and the show's shared mouse and tooltip state
-// forgotten. Derive from TavixTest and push a dialog of your own.
+// settings at their start values and the toolkit's runtime state fresh
+// (tavix_reset). Derive from TavixTest and push a dialog of your own.
 //
 //   class MyTest : public TavixTest {};
 //   TEST_F(MyTest, Clicks) {

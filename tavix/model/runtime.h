@@ -1,0 +1,73 @@
+// The toolkit's runtime state beside the dialog stack and the global settings
+// (records.h): what the show, the painters, the widget kinds and the standard
+// dialogs keep from one call to the next. One struct, so that one reset brings
+// the whole toolkit back to where a program starts; the tests, the fuzz
+// harnesses and the program all start from it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tavix/model/records.h"
+
+// A combo box's shown item, found by walking its text up to item SELECT; the
+// last result per box is kept, checked against a copy of the text.
+struct TAVIX_SHOWN_ITEM {
+    const TAVIX_WIDGET* owner = nullptr;
+    std::string text_Str;
+    int select = -1;
+    std::string item_Str;
+};
+
+// What one walk over a list's item text found: the item count and the byte
+// offset of every so many items.
+struct TAVIX_ITEM_INDEX {
+    const TAVIX_WIDGET* owner = nullptr;
+    std::string text_Str;        // the text walked; compared in full before reuse
+    int count = 0;
+    std::vector<size_t> marks;   // byte offset of item k * the list's mark step
+};
+
+struct TAVIX_RUNTIME {
+    // The show, shared by every dialog and every nesting level of modal loops:
+    // the click edge machine, the origin of caption and sizer drags, and the
+    // tooltip rest timer.
+    int mouse_down = 0;
+    int movemousex = 0;
+    int movemousey = 0;
+    int ToolTipDelay = 0;
+    int ToolTipMx = 0;
+    int ToolTipMy = 0;
+
+    // One info text for every DRAW call of a user-defined widget with a
+    // callback: what a callback leaves in it is what the next one receives.
+    std::string draw_info_Str;
+
+    // Whether the driver draws colour-graded polygons: -1 until the first
+    // two-colour box asks, then 1 (graded) or 0 (two flat bands).
+    int gradient_probe = -1;
+
+    // Text fields: the key that acted last and when the keys were last
+    // examined (whole milliseconds), shared by all fields of all dialogs.
+    int key_last = 0;
+    double key_last_time = 0;
+
+    // Combo boxes and lists: a few walks over item texts kept for reuse.
+    static constexpr int kItemSlots = 8;
+    TAVIX_SHOWN_ITEM shown_items[kItemSlots];
+    int next_shown_item = 0;
+    TAVIX_ITEM_INDEX item_indexes[kItemSlots];
+    int next_item_index = 0;
+
+    // The busy screen: the sprite slot holding its snapshot (-1: none) and the
+    // time before which no further frame is drawn. One busy screen per program.
+    int wait_sprite = -1;
+    double wait_next_time = 0;
+};
+
+extern TAVIX_RUNTIME tavix_runtime;
+
+// The toolkit as a program starts it: no dialog, the global settings at their
+// start values, the runtime state fresh. Records are dropped without callbacks.
+void tavix_reset();
