@@ -7,119 +7,91 @@ namespace {
 // Keys match on every byte, like ids: a name with a zero byte inside is no key.
 bool key_is(const std::string& name_Str, const char* key) { return string_eq(name_Str, key); }
 
-// The dialog's readable keys; false when the dialog has no such key.
-bool dialog_get(TAVIX_DIALOG& dlg, const std::string& name_Str, std::string& out_Str) {
-    if (key_is(name_Str, "FOCUS")) out_Str = dlg.focus_Str;
-    else if (key_is(name_Str, "INKEY")) out_Str = dlg.inkey_Str;
-    else if (key_is(name_Str, "TEXT")) out_Str = dlg.main.text_Str;
-    else if (key_is(name_Str, "COL_BRIGHT")) out_Str = string_from_int(dlg.col_bright);
-    else if (key_is(name_Str, "COL_NORM")) out_Str = string_from_int(dlg.col_norm);
-    else if (key_is(name_Str, "COL_HOVER_BRIGHT")) out_Str = string_from_int(dlg.col_hover_bright);
-    else if (key_is(name_Str, "COL_HOVER_NORM")) out_Str = string_from_int(dlg.col_hover_norm);
-    else if (key_is(name_Str, "XPOS")) out_Str = string_from_int(dlg.xpos);
-    else if (key_is(name_Str, "YPOS")) out_Str = string_from_int(dlg.ypos);
-    else if (key_is(name_Str, "WIDTH")) out_Str = string_from_int(dlg.main.width);
-    else if (key_is(name_Str, "HEIGHT")) out_Str = string_from_int(dlg.main.height);
-    else if (key_is(name_Str, "MOVEABLE")) out_Str = string_from_int(dlg.moveable);
-    else if (key_is(name_Str, "SCALEABLE")) out_Str = string_from_int(dlg.scaleable);
-    else if (key_is(name_Str, "MOVING")) out_Str = string_from_int(dlg.moving);
-    else if (key_is(name_Str, "SCALEING")) out_Str = string_from_int(dlg.scaleing);
-    else return false;
-    return true;
-}
-
-// The field behind a writable dialog key, found before any dialog is touched:
-// with no dialog open, a key that cannot be written must only be reported.
-enum class DialogField {
-    none, focus, inkey, col_bright, col_norm, col_hover_bright, col_hover_norm, text, xpos, ypos, width, height,
-    moveable, scaleable
+// Where a key's value lives in a record: an int, a number or a text.
+struct FIELD {
+    int* integer = nullptr;
+    double* number = nullptr;
+    std::string* text = nullptr;
 };
 
-DialogField dialog_writable(const std::string& name_Str) {
-    if (key_is(name_Str, "FOCUS")) return DialogField::focus;
-    if (key_is(name_Str, "INKEY")) return DialogField::inkey;
-    if (key_is(name_Str, "COL_BRIGHT")) return DialogField::col_bright;
-    if (key_is(name_Str, "COL_NORM")) return DialogField::col_norm;
-    if (key_is(name_Str, "COL_HOVER_BRIGHT")) return DialogField::col_hover_bright;
-    if (key_is(name_Str, "COL_HOVER_NORM")) return DialogField::col_hover_norm;
-    if (key_is(name_Str, "TEXT")) return DialogField::text;
-    if (key_is(name_Str, "XPOS")) return DialogField::xpos;
-    if (key_is(name_Str, "YPOS")) return DialogField::ypos;
-    if (key_is(name_Str, "WIDTH")) return DialogField::width;
-    if (key_is(name_Str, "HEIGHT")) return DialogField::height;
-    if (key_is(name_Str, "MOVEABLE")) return DialogField::moveable;
-    if (key_is(name_Str, "SCALEABLE")) return DialogField::scaleable;
-    return DialogField::none;
+FIELD field_of(int& v) { return FIELD{&v, nullptr, nullptr}; }
+FIELD field_of(double& v) { return FIELD{nullptr, &v, nullptr}; }
+FIELD field_of(std::string& v) { return FIELD{nullptr, nullptr, &v}; }
+
+template <auto M>
+FIELD member(TAVIX_WIDGET& w) { return field_of(w.*M); }
+template <auto M>
+FIELD dialog_member(TAVIX_DIALOG& d) { return field_of(d.*M); }
+// The dialog's caption and client size are those of its `main` record.
+template <auto M>
+FIELD main_member(TAVIX_DIALOG& d) { return field_of(d.main.*M); }
+
+// One entry per key of a record: its name, its field, whether Tavix_set may
+// write it. The order is the order of the lookup.
+template <class R>
+struct PROPERTY {
+    const char* key;
+    FIELD (*field)(R&);
+    bool writable;
+};
+
+using W = TAVIX_WIDGET;
+constexpr PROPERTY<TAVIX_WIDGET> kWidgetKeys[] = {
+    {"CLICKED", member<&W::clicked>, true},      {"TEXT", member<&W::text_Str>, true},
+    {"WIDTH", member<&W::width>, true},          {"HEIGHT", member<&W::height>, true},
+    {"SELECT", member<&W::select>, true},        {"COUNT", member<&W::count>, true},
+    {"HOVER", member<&W::hover>, true},          {"READONLY", member<&W::readonly>, true},
+    {"SELSTART", member<&W::selstart>, true},    {"SELEND", member<&W::selend>, true},
+    {"HIDE", member<&W::hide>, true},            {"TYPE", member<&W::type_Str>, true},
+    {"FILTER", member<&W::filter_Str>, true},    {"TIPTEXT", member<&W::tiptext_Str>, true},
+    {"MINVAL", member<&W::minval>, true},        {"MAXVAL", member<&W::maxval>, true},
+    {"STEP", member<&W::step>, true},            {"SCROLL", member<&W::scroll>, true},
+    {"ALIGN", member<&W::align>, true},          {"XPOS", member<&W::xpos>, false},
+    {"YPOS", member<&W::ypos>, false},
+};
+
+using D = TAVIX_DIALOG;
+constexpr PROPERTY<TAVIX_DIALOG> kDialogKeys[] = {
+    {"FOCUS", dialog_member<&D::focus_Str>, true},
+    {"INKEY", dialog_member<&D::inkey_Str>, true},
+    {"TEXT", main_member<&W::text_Str>, true},
+    {"COL_BRIGHT", dialog_member<&D::col_bright>, true},
+    {"COL_NORM", dialog_member<&D::col_norm>, true},
+    {"COL_HOVER_BRIGHT", dialog_member<&D::col_hover_bright>, true},
+    {"COL_HOVER_NORM", dialog_member<&D::col_hover_norm>, true},
+    {"XPOS", dialog_member<&D::xpos>, true},
+    {"YPOS", dialog_member<&D::ypos>, true},
+    {"WIDTH", main_member<&W::width>, true},
+    {"HEIGHT", main_member<&W::height>, true},
+    {"MOVEABLE", dialog_member<&D::moveable>, true},
+    {"SCALEABLE", dialog_member<&D::scaleable>, true},
+    {"MOVING", dialog_member<&D::moving>, false},
+    {"SCALEING", dialog_member<&D::scaleing>, false},
+};
+
+template <class R, size_t N>
+const PROPERTY<R>* find_key(const PROPERTY<R> (&table)[N], const std::string& name_Str) {
+    for (const PROPERTY<R>& p : table)
+        if (key_is(name_Str, p.key)) return &p;
+    return nullptr;
 }
 
-void dialog_set(TAVIX_DIALOG& dlg, DialogField field, const std::string& val_Str) {
-    switch (field) {
-        case DialogField::focus: dlg.focus_Str = val_Str; break;
-        case DialogField::inkey: dlg.inkey_Str = val_Str; break;
-        case DialogField::col_bright: dlg.col_bright = string_to_int(val_Str); break;
-        case DialogField::col_norm: dlg.col_norm = string_to_int(val_Str); break;
-        case DialogField::col_hover_bright: dlg.col_hover_bright = string_to_int(val_Str); break;
-        case DialogField::col_hover_norm: dlg.col_hover_norm = string_to_int(val_Str); break;
-        case DialogField::text: dlg.main.text_Str = val_Str; break;
-        case DialogField::xpos: dlg.xpos = string_to_int(val_Str); break;
-        case DialogField::ypos: dlg.ypos = string_to_int(val_Str); break;
-        case DialogField::width: dlg.main.width = string_to_int(val_Str); break;
-        case DialogField::height: dlg.main.height = string_to_int(val_Str); break;
-        case DialogField::moveable: dlg.moveable = string_to_int(val_Str); break;
-        case DialogField::scaleable: dlg.scaleable = string_to_int(val_Str); break;
-        case DialogField::none: break;
-    }
+std::string read_field(const FIELD& f) {
+    if (f.integer != nullptr) return string_from_int(*f.integer);
+    if (f.number != nullptr) return string_from_double(*f.number);
+    return *f.text;
 }
 
-// Stores into the widget; false when no writable widget key matches.
-bool widget_set(TAVIX_WIDGET& wdg, const std::string& name_Str, const std::string& val_Str) {
-    if (key_is(name_Str, "TEXT")) wdg.text_Str = val_Str;
-    else if (key_is(name_Str, "CLICKED")) wdg.clicked = string_to_int(val_Str);
-    else if (key_is(name_Str, "WIDTH")) wdg.width = string_to_int(val_Str);
-    else if (key_is(name_Str, "HEIGHT")) wdg.height = string_to_int(val_Str);
-    else if (key_is(name_Str, "SELECT")) wdg.select = string_to_int(val_Str);
-    else if (key_is(name_Str, "COUNT")) wdg.count = string_to_int(val_Str);
-    else if (key_is(name_Str, "HOVER")) wdg.hover = string_to_int(val_Str);
-    else if (key_is(name_Str, "READONLY")) wdg.readonly = string_to_int(val_Str);
-    else if (key_is(name_Str, "SELSTART")) wdg.selstart = string_to_int(val_Str);
-    else if (key_is(name_Str, "SELEND")) wdg.selend = string_to_int(val_Str);
-    else if (key_is(name_Str, "HIDE")) wdg.hide = string_to_int(val_Str);
-    else if (key_is(name_Str, "TYPE")) wdg.type_Str = val_Str;
-    else if (key_is(name_Str, "FILTER")) wdg.filter_Str = val_Str;
-    else if (key_is(name_Str, "TIPTEXT")) wdg.tiptext_Str = val_Str;
-    else if (key_is(name_Str, "MINVAL")) wdg.minval = string_to_double(val_Str);
-    else if (key_is(name_Str, "MAXVAL")) wdg.maxval = string_to_double(val_Str);
-    else if (key_is(name_Str, "STEP")) wdg.step = string_to_double(val_Str);
-    else if (key_is(name_Str, "SCROLL")) wdg.scroll = string_to_int(val_Str);
-    else if (key_is(name_Str, "ALIGN")) wdg.align = string_to_int(val_Str);
-    else return false;
-    return true;
+void write_field(const FIELD& f, const std::string& val_Str) {
+    if (f.integer != nullptr) *f.integer = string_to_int(val_Str);
+    else if (f.number != nullptr) *f.number = string_to_double(val_Str);
+    else *f.text = val_Str;
 }
 
 }  // namespace
 
 std::string Tavix_get_intern_Str(TAVIX_WIDGET& wdg, const std::string& name_Str) {
-    if (key_is(name_Str, "CLICKED")) return string_from_int(wdg.clicked);
-    if (key_is(name_Str, "TEXT")) return wdg.text_Str;
-    if (key_is(name_Str, "WIDTH")) return string_from_int(wdg.width);
-    if (key_is(name_Str, "HEIGHT")) return string_from_int(wdg.height);
-    if (key_is(name_Str, "SELECT")) return string_from_int(wdg.select);
-    if (key_is(name_Str, "COUNT")) return string_from_int(wdg.count);
-    if (key_is(name_Str, "HOVER")) return string_from_int(wdg.hover);
-    if (key_is(name_Str, "READONLY")) return string_from_int(wdg.readonly);
-    if (key_is(name_Str, "SELSTART")) return string_from_int(wdg.selstart);
-    if (key_is(name_Str, "SELEND")) return string_from_int(wdg.selend);
-    if (key_is(name_Str, "HIDE")) return string_from_int(wdg.hide);
-    if (key_is(name_Str, "TYPE")) return wdg.type_Str;
-    if (key_is(name_Str, "FILTER")) return wdg.filter_Str;
-    if (key_is(name_Str, "TIPTEXT")) return wdg.tiptext_Str;
-    if (key_is(name_Str, "MINVAL")) return string_from_double(wdg.minval);
-    if (key_is(name_Str, "MAXVAL")) return string_from_double(wdg.maxval);
-    if (key_is(name_Str, "STEP")) return string_from_double(wdg.step);
-    if (key_is(name_Str, "SCROLL")) return string_from_int(wdg.scroll);
-    if (key_is(name_Str, "ALIGN")) return string_from_int(wdg.align);
-    if (key_is(name_Str, "XPOS")) return string_from_int(wdg.xpos);
-    if (key_is(name_Str, "YPOS")) return string_from_int(wdg.ypos);
+    if (const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) return read_field(p->field(wdg));
     debug_output("Tavix_get_intern$: Widget property " + name_Str + " is unknown\n");
     return "0";
 }
@@ -131,9 +103,8 @@ std::string Tavix_get_Str(const std::string& id_Str, const std::string& name_Str
     }
     TAVIX_DIALOG& dlg = tavix_top();
     if (id_Str.empty()) {
-        std::string out_Str;
-        dialog_get(dlg, name_Str, out_Str);
-        return out_Str;
+        const PROPERTY<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
+        return p != nullptr ? read_field(p->field(dlg)) : "";
     }
     int iw = tavix_index(dlg, id_Str, 0);
     if (iw < 0) {
@@ -156,28 +127,31 @@ double Tavix_get(const std::string& id_Str, const std::string& name_Str) {
         return 0;
     }
     TAVIX_WIDGET& wdg = dlg.widgets[iw];
-    if (key_is(name_Str, "CLICKED")) return wdg.clicked;
-    if (key_is(name_Str, "SELECT")) return wdg.select;
-    if (key_is(name_Str, "COUNT")) return wdg.count;
-    if (key_is(name_Str, "SELSTART")) return wdg.selstart;
-    if (key_is(name_Str, "SELEND")) return wdg.selend;
+    // An int needs no trip through its text.
+    if (const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) {
+        const FIELD f = p->field(wdg);
+        if (f.integer != nullptr) return *f.integer;
+    }
     return string_to_double(Tavix_get_intern_Str(wdg, name_Str));
 }
 
 double Tavix_set(const std::string& id_Str, const std::string& name_Str, const std::string& val_Str) {
     if (id_Str.empty()) {
-        DialogField field = dialog_writable(name_Str);
-        if (field == DialogField::none) {
+        // Found before any dialog is touched: with no dialog open, a key that
+        // cannot be written must only be reported.
+        const PROPERTY<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
+        if (p == nullptr || !p->writable) {
             debug_output("Tavix_set dialog (\"\") property: " + name_Str + " is unknown\n");
             return 0;
         }
         // With no dialog open this is the fatal list check.
-        dialog_set(tavix_top(), field, val_Str);
+        write_field(p->field(tavix_top()), val_Str);
         return 0;
     }
     TAVIX_DIALOG& dlg = tavix_top();
     int iw = tavix_index(dlg, id_Str, 1);
-    if (!widget_set(dlg.widgets[iw], name_Str, val_Str))
-        debug_output("Tavix_set: Widget property " + name_Str + " is unknown\n");
+    const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str);
+    if (p != nullptr && p->writable) write_field(p->field(dlg.widgets[iw]), val_Str);
+    else debug_output("Tavix_set: Widget property " + name_Str + " is unknown\n");
     return 0;
 }
