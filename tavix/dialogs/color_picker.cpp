@@ -111,7 +111,6 @@ int Tavix_pickcolor(int color) {
     return color;
 }
 
-static const bool registered = [] {
-    tavix_request_services.pickcolor = Tavix_pickcolor;
-    return true;
-}();
+namespace {
+const bool registered = tavix_register_service(Tavix_pickcolor);
+}  // namespace

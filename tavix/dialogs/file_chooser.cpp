@@ -251,7 +251,6 @@ std::string Tavix_pickfile_Str(int bOpen, std::string filterstr_Str, int /*Initi
     return ok ? full_Str : std::string();
 }
 
-static const bool registered = [] {
-    tavix_request_services.pickfile = Tavix_pickfile_Str;
-    return true;
-}();
+namespace {
+const bool registered = tavix_register_service(Tavix_pickfile_Str);
+}  // namespace

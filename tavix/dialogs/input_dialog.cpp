@@ -150,7 +150,6 @@ std::string Tavix_inputdlg_Str(std::string text_Str, int bSpecialChars, double b
     return text_Str;
 }
 
-static const bool registered = [] {
-    tavix_request_services.inputdlg = Tavix_inputdlg_Str;
-    return true;
-}();
+namespace {
+const bool registered = tavix_register_service(Tavix_inputdlg_Str);
+}  // namespace

@@ -56,3 +56,23 @@ TAVIX_HANDLE_FN tavix_kind_handle(const std::string& kind) {
 }
 
 bool tavix_kind_registered(const std::string& kind) { return find_kind(kind) != nullptr; }
+
+bool tavix_register_service(int (*pickcolor)(int)) {
+    tavix_request_services.pickcolor = pickcolor;
+    return true;
+}
+
+bool tavix_register_service(std::string (*inputdlg)(std::string, int, double, int, int)) {
+    tavix_request_services.inputdlg = inputdlg;
+    return true;
+}
+
+bool tavix_register_service(int (*combo_popup)(int, int, int, int, std::string, int)) {
+    tavix_request_services.combo_popup = combo_popup;
+    return true;
+}
+
+bool tavix_register_service(std::string (*pickfile)(int, std::string, int)) {
+    tavix_request_services.pickfile = pickfile;
+    return true;
+}

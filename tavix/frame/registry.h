@@ -1,8 +1,15 @@
 // How the frame loop reaches the layers above it without depending on them:
 // each widget kind registers its draw routine and input handler under its kind
 // string, and the standard dialogs register the modal routines that serve the
-// requests widgets post. Registration happens during static initialisation of
-// the registering unit; the libraries are linked whole so none is dropped.
+// requests widgets post. (The model's own upward hooks work the same way, see
+// tavix/model/hooks.h.) Registration happens during static initialisation of
+// the registering unit, always in one form, at namespace scope:
+//
+//   const bool registered = tavix_register_kind("BUTTON", draw, handle);
+//   const bool registered = tavix_register_service(Tavix_pickcolor);
+//
+// The libraries are linked whole so none is dropped; a test checks that every
+// built-in kind and every request service arrived.
 #pragma once
 
 #include <string>
@@ -29,3 +36,11 @@ struct TAVIX_REQUEST_SERVICES {
 };
 
 extern TAVIX_REQUEST_SERVICES tavix_request_services;
+
+// Registers one request service; the overload is chosen by the routine's type.
+// Returns true, like tavix_register_kind.
+bool tavix_register_service(int (*pickcolor)(int color));
+bool tavix_register_service(std::string (*inputdlg)(std::string text_Str, int bSpecialChars, double bFullscreen,
+                                                    int bSingleLine, int bIsNumber));
+bool tavix_register_service(int (*combo_popup)(int x, int y, int w, int h, std::string texts_Str, int cursel));
+bool tavix_register_service(std::string (*pickfile)(int bOpen, std::string filterstr_Str, int Initialise));

@@ -13,3 +13,8 @@ struct TAVIX_MODEL_HOOKS {
 };
 
 extern TAVIX_MODEL_HOOKS tavix_model_hooks;
+
+// Fills the hooks, in the registration form of the frame loop's registries
+// (tavix/frame/registry.h). Returns true.
+bool tavix_register_model_hooks(void (*handle_widget)(TAVIX_DIALOG&, TAVIX_WIDGET&, int, int, int, int),
+                                void (*call_user)(const std::string&, const std::string&, std::string&));

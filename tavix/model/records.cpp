@@ -19,6 +19,13 @@ StableList<TAVIX_DIALOG> tavix_stack;
 // initialisation can never be overwritten by this definition.
 constinit TAVIX_MODEL_HOOKS tavix_model_hooks{};
 
+bool tavix_register_model_hooks(void (*handle_widget)(TAVIX_DIALOG&, TAVIX_WIDGET&, int, int, int, int),
+                                void (*call_user)(const std::string&, const std::string&, std::string&)) {
+    tavix_model_hooks.handle_widget = handle_widget;
+    tavix_model_hooks.call_user = call_user;
+    return true;
+}
+
 TAVIX_DIALOG& tavix_top() { return tavix_stack[-1]; }
 
 TAVIX_RUNTIME tavix_runtime;

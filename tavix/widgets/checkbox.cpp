@@ -45,4 +45,6 @@ void tavix_handle_checkbox(TAVIX_DIALOG& /*tavix_vals*/, TAVIX_WIDGET& wdg, int 
     }
 }
 
-static const bool registered = tavix_register_kind("CHECKBOX", tavix_draw_checkbox, tavix_handle_checkbox);
+namespace {
+const bool registered = tavix_register_kind("CHECKBOX", tavix_draw_checkbox, tavix_handle_checkbox);
+}  // namespace

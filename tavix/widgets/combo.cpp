@@ -152,5 +152,7 @@ int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cur
     }
 }
 
-static const bool registered = tavix_register_kind("COMBO", tavix_draw_combo, tavix_handle_combo);
-static const bool popup_registered = (tavix_request_services.combo_popup = tavix_combo_popup, true);
+namespace {
+const bool registered = tavix_register_kind("COMBO", tavix_draw_combo, tavix_handle_combo) &&
+                        tavix_register_service(tavix_combo_popup);
+}  // namespace

@@ -56,4 +56,6 @@ void tavix_handle_file(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int /*mx*/, 
     }
 }
 
-static const bool registered = tavix_register_kind("FILE", tavix_draw_file, tavix_handle_file);
+namespace {
+const bool registered = tavix_register_kind("FILE", tavix_draw_file, tavix_handle_file);
+}  // namespace

@@ -213,4 +213,6 @@ void tavix_draw_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     tavix_draw_scrollbar(tavix_vals, wdg, W, H, H / rh, ytop);
 }
 
-static const bool registered = tavix_register_kind("LIST", tavix_draw_list, tavix_handle_list);
+namespace {
+const bool registered = tavix_register_kind("LIST", tavix_draw_list, tavix_handle_list);
+}  // namespace

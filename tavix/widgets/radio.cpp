@@ -87,4 +87,6 @@ void tavix_handle_radio(TAVIX_DIALOG& /*tavix_vals*/, TAVIX_WIDGET& wdg, int mx,
     }
 }
 
-static const bool registered = tavix_register_kind("RADIO", tavix_draw_radio, tavix_handle_radio);
+namespace {
+const bool registered = tavix_register_kind("RADIO", tavix_draw_radio, tavix_handle_radio);
+}  // namespace

@@ -101,4 +101,6 @@ void tavix_handle_slider(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, in
     if (!string_eq(wdg.text_Str, old_Str)) wdg.clicked = 1;
 }
 
-static const bool registered = tavix_register_kind("SLIDER", tavix_draw_slider, tavix_handle_slider);
+namespace {
+const bool registered = tavix_register_kind("SLIDER", tavix_draw_slider, tavix_handle_slider);
+}  // namespace

@@ -141,4 +141,6 @@ void Tavix_selecttab(const std::string& id_Str, int isel) {
     }
 }
 
-static const bool registered = tavix_register_kind("TAB", tavix_draw_tab, tavix_handle_tab);
+namespace {
+const bool registered = tavix_register_kind("TAB", tavix_draw_tab, tavix_handle_tab);
+}  // namespace

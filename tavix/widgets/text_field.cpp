@@ -86,6 +86,8 @@ void tavix_draw_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop, int 
     tavix_outline_rect(0, ytop, W, H, tavix_vals.col_norm);
 }
 
-static const bool registered = tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext) &&
-                               tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext) &&
-                               tavix_register_kind("TEXT", draw_multitext, handle_multitext);
+namespace {
+const bool registered = tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext) &&
+                        tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext) &&
+                        tavix_register_kind("TEXT", draw_multitext, handle_multitext);
+}  // namespace
