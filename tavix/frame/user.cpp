@@ -1,6 +1,6 @@
 // User-defined widgets: kinds of the application's own, drawn and told of
 // clicks through a callback; the placeholder drawing and the stop screen of a
-// widget that lacks its callback; the operations callable by name.
+// widget that lacks its callback.
 #include <string>
 
 #include "platform/platform.h"
@@ -13,37 +13,7 @@ namespace {
 // a developer's mistake, so the run must not look like a success.
 constexpr int kMissingCallbackExitCode = 1;
 
-// The section markers. Their names with double underscores are reserved in
-// C++, so the operations have ordinary names and the table carries the names.
-double tavix_section_callbacks() { return 0; }
-double tavix_section_helpers() { return 0; }
-double tavix_section_widgets() { return 0; }
-
-struct NAMED_OP {
-    const char* name;
-    TAVIX_NAMED_FN op;
-};
-
-constexpr NAMED_OP kNamedOps[] = {
-    {"__Tavix_Callbacks__", tavix_section_callbacks},
-    {"__Tavix_Helpers___", tavix_section_helpers},
-    {"__Tavix_Widgets___", tavix_section_widgets},
-};
-
 }  // namespace
-
-TAVIX_NAMED_FN tavix_find_named_op(const std::string& name_Str) {
-    for (const NAMED_OP& e : kNamedOps)
-        if (name_Str == e.name) return e.op;
-    return nullptr;
-}
-
-int tavix_named_op_count() { return static_cast<int>(sizeof(kNamedOps) / sizeof(kNamedOps[0])); }
-
-std::string tavix_named_op_name(int i) {
-    if (i < 0 || i >= tavix_named_op_count()) return "";
-    return kNamedOps[i].name;
-}
 
 void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int width, int height) {
     Tavix_widget(id_Str, "", width, height);

@@ -1,3 +1,5 @@
+// Hiding a widget, and a frame with its members; a hidden widget gives up the
+// focus.
 #include "platform/text.h"
 #include "tavix/model/conventions.h"
 #include "tavix/model/model.h"
@@ -52,14 +54,4 @@ void Tavix_hide(const std::string& id_Str, int bHide) {
     Tavix_set(id_Str, "HIDE", string_from_int(bHide));
     if (string_eq(Tavix_get_Str(id_Str, "TYPE"), "FRAME")) hide_frame_members(id_Str, bHide);
     if (bHide != 0) drop_hidden_focus();
-}
-
-void Tavix_automate(const std::string& idfrom_Str, const std::string& whatfrom_Str, const std::string& idto_Str,
-                    const std::string& whatto_Str) {
-    TAVIX_AUTOLINK link;
-    link.idfrom_Str = idfrom_Str;
-    link.idto_Str = idto_Str;
-    link.whatfrom_Str = whatfrom_Str;
-    link.whatto_Str = whatto_Str;
-    tavix_top().autos.append(std::move(link));
 }

@@ -8,30 +8,6 @@
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
 
-namespace {
-
-const std::string kSpritePrefix = "SPR_B";
-const std::string kColourPrefix = "SPR_C";
-
-bool has_prefix(const std::string& t_Str, const std::string& prefix_Str) {
-    return string_find_literal(t_Str, prefix_Str, 0) == 0;
-}
-
-}  // namespace
-
-std::string tavix_creator_id_Str(const std::string& id_Str) {
-    if (!id_Str.empty()) return id_Str;
-    return "iwdg%" + string_from_int(list_size(tavix_top().widgets) + 1);
-}
-
-bool tavix_caption_is_sprite(const std::string& caption_Str) { return has_prefix(caption_Str, kSpritePrefix); }
-
-bool tavix_caption_is_colour(const std::string& caption_Str) { return has_prefix(caption_Str, kColourPrefix); }
-
-int tavix_caption_number(const std::string& caption_Str) {
-    return string_to_int(string_substring(caption_Str, 5, static_cast<int>(caption_Str.size())));
-}
-
 void Tavix_button(const std::string& id_Str, const std::string& caption_Str, int width, int height) {
     const std::string id = tavix_creator_id_Str(id_Str);
     Tavix_widget(id, caption_Str, width, height);
@@ -113,7 +89,7 @@ void Tavix_spritebuttons(const List<std::string>& id_buttons_Str, const List<dou
         sy = max_int(sy, szy);
     }
     for (int i = 0; i < n; ++i) {
-        Tavix_button(id_buttons_Str[i], kSpritePrefix + string_from_double(id_sprites[i]), sx, sy);
+        Tavix_button(id_buttons_Str[i], kTavixSpriteCaption + string_from_double(id_sprites[i]), sx, sy);
     }
     Tavix_spacer(kTavixWholeRow, 0);
 }
@@ -137,4 +113,6 @@ void tavix_draw_sprite_fitted(int id, int x, int y, int w, int h) {
                    int_from_double(dh));
 }
 
-static const bool registered = tavix_register_kind("BUTTON", tavix_draw_button, tavix_handle_button);
+namespace {
+const bool registered = tavix_register_kind("BUTTON", tavix_draw_button, tavix_handle_button);
+}  // namespace

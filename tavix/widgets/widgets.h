@@ -11,7 +11,7 @@
 #include "platform/list.h"
 #include "tavix/model/records.h"
 
-// ---- button.cpp -------------------------------------------------------------
+// ---- creator.cpp ------------------------------------------------------------
 // The id a creator works with: the given one, or for an empty one the id the
 // base creator generates ("iwdg%" + (widgets of the top dialog + 1)), so that
 // the creator's own settings reach the new widget and not the dialog.
@@ -19,10 +19,14 @@ std::string tavix_creator_id_Str(const std::string& id_Str);
 
 // Captions that begin with "SPR_B" show the sprite whose number follows, those
 // that begin with "SPR_C" a swatch of the colour (0xBBGGRR) whose number follows.
+constexpr const char* kTavixSpriteCaption = "SPR_B";
+constexpr const char* kTavixColourCaption = "SPR_C";
 bool tavix_caption_is_sprite(const std::string& caption_Str);
 bool tavix_caption_is_colour(const std::string& caption_Str);
 // The number after the five prefix bytes (0 when there is none).
 int tavix_caption_number(const std::string& caption_Str);
+
+// ---- button.cpp -------------------------------------------------------------
 
 // width or height 0 asks for the size the caption needs.
 void Tavix_button(const std::string& id_Str, const std::string& caption_Str, int width, int height);
