@@ -64,7 +64,7 @@ void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
             // last lines below the box.
             const int text_h = tavix_render_text(tavix_vals, wdg, 0, 0, wdg.width, 0, 0);
             h = tavix_render_text(tavix_vals, wdg, 0,
-                                  tavix_sat(ytop + (static_cast<long long>(wdg.height) - text_h) / 2), wdg.width, 1,
+                                  int_from_wide(ytop + (static_cast<long long>(wdg.height) - text_h) / 2), wdg.width, 1,
                                   0);
         } else {
             h = tavix_render_text(tavix_vals, wdg, 0, ytop, wdg.width, 1, 0);

@@ -1,38 +1,25 @@
 // The small painters every toolkit drawing is made of: the corner-less outline,
 // the two-colour box, text width and (bold) print, and the kerning switch.
-#include <climits>
-
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/painters_internal.h"
 #include "tavix/model/records.h"
 #include "tavix/model/runtime.h"
 
-namespace {
-
-// Coordinates arrive from widget sizes that an application may set to anything;
-// sums are formed wide and saturated so an absurd size clips instead of wrapping.
-int sat(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
 int tavix_gradient_probe() { return tavix_runtime.gradient_probe; }
 void tavix_gradient_set_probe(int value) { tavix_runtime.gradient_probe = value; }
 
 void tavix_outline_rect(int x, int y, int dx, int dy, int col) {
-    const long long x0 = x, y0 = y;
-    const long long rx = static_cast<long long>(dx) - 1;  // last column, relative
-    const long long ry = static_cast<long long>(dy) - 1;  // last row, relative
+    const TAVIX_COORD left(x), top(y);
+    const TAVIX_COORD right = left + dx - 1;  // last column
+    const TAVIX_COORD bottom = top + dy - 1;  // last row
     // Corners are left out so that rounded-looking boxes need no extra pixels.
-    draw_line(sat(x0 + 1), sat(y0 + ry), sat(x0 + rx - 1), sat(y0 + ry), col);  // bottom
-    draw_line(sat(x0 + rx), sat(y0 + 1), sat(x0 + rx), sat(y0 + ry - 1), col);  // right
-    draw_line(sat(x0 + 1), sat(y0), sat(x0 + rx - 1), sat(y0), col);            // top
-    draw_line(sat(x0), sat(y0 + 1), sat(x0), sat(y0 + ry - 1), col);            // left
+    draw_line(left + 1, bottom, right - 1, bottom, col);
+    draw_line(right, top + 1, right, bottom - 1, col);
+    draw_line(left + 1, top, right - 1, top, col);
+    draw_line(left, top + 1, left, bottom - 1, col);
 }
 
 void tavix_gradient_rect(int col1, int col2, int x, int y, int dx, int dy) {
@@ -89,7 +76,7 @@ void tavix_print(const std::string& t_Str, int x, int y, int bBold) {
         // Blending is left off afterwards, not restored: callers set the mode
         // they need before they draw.
         set_alpha_mode(-0.5);
-        tavix_print(t_Str, sat(static_cast<long long>(x) + 1), y, 0);
+        tavix_print(t_Str, TAVIX_COORD(x) + 1, y, 0);
         set_alpha_mode(0);
     }
     print_text(t_Str, x, y, tavix_font_kerning.kerning);

@@ -62,7 +62,7 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
             const int xpos = int_from_double(Tavix_get(id_Str, "XPOS"));
             // Opens over the combo box's corner, at least 16 pixels from the
             // right screen edge, as high as the room down to the bottom.
-            const int i = svc.combo_popup(min_int(sw - 16, xpos), ypos, w, max_int(16, tavix_sat(static_cast<long long>(sh) - yh)),
+            const int i = svc.combo_popup(min_int(sw - 16, xpos), ypos, w, max_int(16, int_from_wide(static_cast<long long>(sh) - yh)),
                                           items_Str, sel);
             if (i < 0 || !asking_widget_exists(id_Str)) return;
             Tavix_set(id_Str, "SELECT", string_from_int(i));

@@ -40,7 +40,7 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
 
     const std::string sb_Str = drag_focus(wdg);
     const bool dragging = string_eq(tavix_vals.focus_Str, sb_Str);
-    const bool over_strip = boxes_overlap(mx, my, 1, 1, tavix_sat(static_cast<long long>(wdg.width) - bw), 0, bw, height);
+    const bool over_strip = boxes_overlap(mx, my, 1, 1, int_from_wide(static_cast<long long>(wdg.width) - bw), 0, bw, height);
     if ((left && over_strip) || dragging) {
         tavix_vals.focus_Str = sb_Str;
         // No paging: the position follows the mouse's y along the strip.
@@ -74,8 +74,8 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
     const long long smax = wdg.scrollmax;
     const long long p = clamp_ll(wdg.scroll, 0, smax);
 
-    draw_rect(tavix_sat(x), ytop, tavix_sat(bw), height, fill);
-    tavix_outline_rect(tavix_sat(x), ytop, tavix_sat(bw), height, outline);
+    draw_rect(int_from_wide(x), ytop, int_from_wide(bw), height, fill);
+    tavix_outline_rect(int_from_wide(x), ytop, int_from_wide(bw), height, outline);
 
     const long long inner = static_cast<long long>(height) - 2;
     // scrollmax >= 1 and page >= 1 keep the divisor at 128 or more, so the thumb
@@ -88,7 +88,7 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
     if (o < 0) o = 0;
 
     const long long top = static_cast<long long>(ytop) + o;
-    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, tavix_sat(x + 4), tavix_sat(top + 1),
-                        tavix_sat(bw - 8), tavix_sat(h));
-    tavix_outline_rect(tavix_sat(x + 3), tavix_sat(top), tavix_sat(bw - 6), tavix_sat(h + 2), outline);
+    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, int_from_wide(x + 4), int_from_wide(top + 1),
+                        int_from_wide(bw - 8), int_from_wide(h));
+    tavix_outline_rect(int_from_wide(x + 3), int_from_wide(top), int_from_wide(bw - 6), int_from_wide(h + 2), outline);
 }

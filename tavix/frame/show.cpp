@@ -1,15 +1,240 @@
 // The per-frame show of the dialog stack: click edges, tooltip rest, moving and
 // resizing by caption bar and sizer, the dialog's own scrollbar, the walk over
 // the widgets, dimming of lower dialogs, requests and automation links.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/show_internal.h"
 #include "tavix/model/runtime.h"
+
+namespace {
+
+using COORD = TAVIX_COORD;
+
+constexpr int kSpacing = 2;
+
+// One dialog's pass through the show. The working rectangle is held in 64
+// bits: an application may give the dialog any position and size, and sums of
+// them must not overflow; values are narrowed, saturated, where they reach a
+// drawing call or a field.
+struct DIALOG_PASS {
+    DIALOG_PASS(TAVIX_DIALOG& dlg, int current) : d(dlg), is_current(current) {}
+    TAVIX_DIALOG& d;
+    const int is_current;
+    int mx = 0;
+    int my = 0;
+    int realb1 = 0;
+    int realb2 = 0;
+    int tx = 0;
+    int ty = 0;
+    int b1 = 0;  // the click edge: -1 the frame the button goes down, 1 the frame it comes up
+    int b2 = 0;
+    bool captioned = false;
+    bool dialog_took_press = false;  // by the sizer or the dialog's own scrollbar
+    COORD cap_h;
+    COORD x, y, width, height;  // the client area, then the widgets' area
+    COORD ytop, yclip;
+    COORD s;  // the sizer's and the scrollbar's size
+    int xpos = 0;  // the row cursor
+    int ypos = 0;
+    int dy_line = 0;
+};
+
+// Tooltip rest: restarts when the pointer moved more than 4 pixels from where
+// it last restarted.
+void update_tooltip_rest(const DIALOG_PASS& p) {
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    if (std::llabs(p.mx - COORD(rt.ToolTipMx)) > 4 || std::llabs(p.my - COORD(rt.ToolTipMy)) > 4) {
+        rt.ToolTipDelay = int_from_double(timer_ms());
+        rt.ToolTipMx = p.mx;
+        rt.ToolTipMy = p.my;
+    }
+}
+
+// Click edges, top dialog only.
+void read_click_edges(DIALOG_PASS& p) {
+    if (!p.is_current) return;
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    if (p.realb1 != 0 && rt.mouse_down == 0) {
+        p.b1 = -1;
+        rt.mouse_down = 1;
+        rt.movemousex = p.mx;
+        rt.movemousey = p.my;
+    }
+    if (p.realb1 == 0 && rt.mouse_down > 0) {
+        p.b1 = 1;
+        rt.mouse_down = 0;
+    }
+}
+
+// Moving by the caption bar; a press there while a widget holds the focus
+// first takes the focus away, the drag starts a frame later.
+void move_by_caption(DIALOG_PASS& p) {
+    TAVIX_DIALOG& d = p.d;
+    if (!p.is_current || d.moveable == 0) return;
+    if (p.realb1 == 0) {
+        d.moving = 0;
+        return;
+    }
+    const bool hit = boxes_overlap(p.x, p.y, p.width, p.cap_h, p.mx, p.my, 1, 1);
+    if ((hit || d.moving != 0) && d.focus_Str.empty()) {
+        d.moving = 1;
+        d.xpos = tavix_max(0, p.mx + p.x - tavix_runtime.movemousex);
+        d.ypos = tavix_max(0, p.my + p.y - tavix_runtime.movemousey);
+        p.x = COORD(d.xpos);
+        p.y = COORD(d.ypos);
+    } else if (hit) {
+        d.focus_Str = "";
+    }
+}
+
+// Caption bar, border and the flat background; the client area starts below
+// the caption.
+void draw_frame(DIALOG_PASS& p) {
+    TAVIX_DIALOG& d = p.d;
+    const int c1 = d.col_bright;
+    const int c2 = d.col_norm;
+    if (p.captioned) {
+        const COORD outer = p.y;
+        p.y = p.y + p.cap_h + 4;
+        tavix_gradient_rect(c1, c2, p.x + 1, outer + 1, p.width - 2, p.cap_h + 4);
+        // A dialog sized down to nothing has no room for its caption; an empty
+        // viewport would print it over the whole screen.
+        if (p.width - 2 > 0) {
+            set_viewport(p.x + 1, outer + 1, p.width - 2, p.cap_h + 4);
+            tavix_print(d.main.text_Str, 3, 1, 1);
+            set_viewport(0, 0, 0, 0);
+        }
+        const COORD outer_h = p.cap_h + p.height + 4;
+        tavix_outline_rect(p.x, outer, p.width, outer_h, c2);
+        d.screen_x = p.x;
+        d.screen_y = outer;
+        d.screen_w = p.width;
+        d.screen_h = outer_h;
+    } else {
+        tavix_outline_rect(p.x, p.y, p.width, p.height, c2);
+        d.screen_x = p.x;
+        d.screen_y = p.y;
+        d.screen_w = p.width;
+        d.screen_h = p.height;
+    }
+    tavix_gradient_rect(c1, c1, p.x + 1, p.y + 1, p.width - 2, p.height - 2);
+    p.ytop = p.y;
+    p.yclip = p.y;
+}
+
+bool over_sizer(const DIALOG_PASS& p) {
+    return boxes_overlap(p.x + p.width - p.s - 4, p.y + p.height - p.s - 4, p.s + 4, p.s + 4, p.mx, p.my, 1, 1);
+}
+
+// Resizing by the sizer in the client area's bottom-right corner; it lies
+// inside the client area, over widgets.
+void size_by_sizer(DIALOG_PASS& p) {
+    TAVIX_DIALOG& d = p.d;
+    const bool sizer_was_dragged = d.scaleing != 0;
+    if (p.is_current && (d.scaleable != 0 || d.scaleing != 0)) {
+        if (p.realb1 != 0) {
+            if (over_sizer(p) || d.scaleing != 0) {
+                d.scaleing = 1;
+                d.main.width = tavix_max(0, p.mx + p.width - tavix_runtime.movemousex);
+                d.main.height = tavix_max(0, p.my + p.height - tavix_runtime.movemousey);
+                p.width = COORD(d.main.width);
+                p.height = COORD(d.main.height);
+            }
+        } else {
+            d.scaleing = 0;
+        }
+    }
+    p.dialog_took_press = sizer_was_dragged || d.scaleing != 0;
+    if (d.scaleable != 0 || d.scaleing != 0) {
+        const int col = over_sizer(p) ? d.col_hover_norm : d.col_norm;
+        const COORD r = p.y + p.height - p.s - 3;
+        const COORD right = p.x + p.width;
+        draw_rect(right - p.s / 3 - 5, r, p.s / 3, 2, col);
+        draw_rect(right - (2 * p.s) / 3 - 5, r + p.s / 3, (2 * p.s) / 3, 2, col);
+        draw_rect(right - p.s - 5, r + 2 * (p.s / 3), p.s, 2, col);
+    }
+}
+
+// Inner margin; the row cursor starts there.
+void enter_margin(DIALOG_PASS& p) {
+    p.x += 3;
+    p.y += 3;
+    p.ytop += 3;
+    p.yclip += 3;
+    p.width -= 6;
+    p.height -= 6;
+    p.xpos = p.x;
+    p.ypos = p.y;
+}
+
+// The dialog's own scrollbar, from the content height of the last frame.
+void own_scrollbar(DIALOG_PASS& p) {
+    TAVIX_DIALOG& d = p.d;
+    if (!p.is_current) return;
+    int range = tavix_max(0, d.content_height - p.height - 12);
+    if (range != 0) range = range + COORD(24);
+    d.main.scrollmax = range;
+    const COORD hgrp = d.scaleable != 0 ? tavix_max(32, p.s) : COORD(0);
+    // The bar's input strip reaches a few columns into the widgets' area.
+    const bool bar_was_dragged = string_eq(d.focus_Str, tavix_scrollbar_focus(""));
+    const int shown = tavix_handle_scrollbar(d, d.main, p.mx - p.x + 10, p.my - p.y, p.b1, p.b2, p.height - hgrp);
+    if (bar_was_dragged || string_eq(d.focus_Str, tavix_scrollbar_focus(""))) p.dialog_took_press = true;
+    if (shown == 0) return;
+    if (p.width > 0 && p.height > 0) {
+        set_viewport(p.x, p.y, p.width, p.height);
+        tavix_draw_scrollbar(d, d.main, p.width, p.height - hgrp, p.height, 0);
+        set_viewport(0, 0, 0, 0);
+    }
+    p.width -= p.s;
+    p.ypos = p.ypos - COORD(d.main.scroll);
+    p.ytop -= d.main.scroll;
+}
+
+// The walk; the size is read again before each pass, so widgets created during
+// the walk are shown in the same frame. False when a callback popped this very
+// dialog: nothing is left to finish.
+bool walk_widgets(DIALOG_PASS& p) {
+    TAVIX_DIALOG& d = p.d;
+    if (d.order.size() != d.widgets.size())
+        debug_output("Draw order is messed up " + string_from_int(d.order.size()) + "/" +
+                     string_from_int(d.widgets.size()) + "\n");
+
+    const int show_tips = timer_ms() - tavix_runtime.ToolTipDelay > 500 ? 1 : 0;
+    const int xclip = p.x + p.width;
+    const int ybclip = p.yclip + p.height;
+    // A press or release that the dialog's own sizer or scrollbar takes in this
+    // frame is no click on the widget under the pointer; the handlers still
+    // run, without edges.
+    const int wb1 = p.dialog_took_press ? 0 : p.b1;
+    const int wb2 = p.dialog_took_press ? 0 : p.b2;
+
+    for (int od = 0; od <= d.order.size() - 1; ++od) {
+        tavix_show_widget(d, od, p.xpos, p.ypos, p.dy_line, p.width, p.is_current, kSpacing, xclip, p.yclip, ybclip,
+                          p.mx, p.my, wb1, wb2, p.x, p.y, show_tips);
+        if (!tavix_dialog_on_stack(d)) {
+            set_viewport(0, 0, 0, 0);
+            return false;
+        }
+    }
+    set_viewport(0, 0, 0, 0);
+    return true;
+}
+
+// A dialog below the top one is dimmed.
+void dim_lower_dialog(const DIALOG_PASS& p) {
+    const TAVIX_DIALOG& d = p.d;
+    set_alpha_mode(-0.5);
+    const int h = p.captioned ? d.main.height + p.cap_h + 4 : COORD(d.main.height);
+    draw_rect(d.xpos, d.ypos, d.main.width, h, 0);
+    set_alpha_mode(0);
+}
+
+}  // namespace
 
 bool tavix_dialog_on_stack(const TAVIX_DIALOG& tavix_vals) {
     for (int i = tavix_stack.size() - 1; i >= 0; --i)
@@ -38,214 +263,36 @@ void Tavix_show(int only_show_current) {
 }
 
 void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
+    DIALOG_PASS p(tavix_vals, is_current);
     TAVIX_DIALOG& d = tavix_vals;
+    read_mouse_state(p.mx, p.my, p.realb1, p.realb2);
+    font_size(p.tx, p.ty);
+    p.cap_h = COORD(max_int(p.ty, gTavixMinControlDimension));
 
-    int mx = 0;
-    int my = 0;
-    int realb1 = 0;
-    int realb2 = 0;
-    read_mouse_state(mx, my, realb1, realb2);
-    int tx = 0;
-    int ty = 0;
-    font_size(tx, ty);
-    const int spacing = 2;
-    const int caption_height = max_int(ty, gTavixMinControlDimension);
-
-    // Tooltip rest: restarts when the pointer moved more than 4 pixels from
-    // where it last restarted.
-    if (std::llabs(static_cast<long long>(mx) - tavix_runtime.ToolTipMx) > 4 || std::llabs(static_cast<long long>(my) - tavix_runtime.ToolTipMy) > 4) {
-        tavix_runtime.ToolTipDelay = int_from_double(timer_ms());
-        tavix_runtime.ToolTipMx = mx;
-        tavix_runtime.ToolTipMy = my;
-    }
-
-    // Click edges, top dialog only: -1 the frame the button goes down, 1 the
-    // frame it comes up.
-    int b1 = 0;
-    const int b2 = 0;
-    if (is_current) {
-        if (realb1 != 0 && tavix_runtime.mouse_down == 0) {
-            b1 = -1;
-            tavix_runtime.mouse_down = 1;
-            tavix_runtime.movemousex = mx;
-            tavix_runtime.movemousey = my;
-        }
-        if (realb1 == 0 && tavix_runtime.mouse_down > 0) {
-            b1 = 1;
-            tavix_runtime.mouse_down = 0;
-        }
-    }
-
+    update_tooltip_rest(p);
+    read_click_edges(p);
     set_viewport(0, 0, 0, 0);
-    const int c1 = d.col_bright;
-    const int c2 = d.col_norm;
-    // The working rectangle is held in 64 bits: an application may give the
-    // dialog any position and size, and sums of them must not overflow. Values
-    // are narrowed, saturated, where they reach a drawing call or a field.
-    using I64 = long long;
-    const auto sat = [](I64 v) { return tavix_sat(v); };
-    const I64 cap_h = caption_height;
-    I64 x = d.xpos;
-    I64 y = d.ypos;
-    I64 width = d.main.width;
-    I64 height = d.main.height;
-
-    // Moving by the caption bar; a press there while a widget holds the focus
-    // first takes the focus away, the drag starts a frame later.
-    if (is_current && d.moveable != 0) {
-        if (realb1 != 0) {
-            const bool hit = boxes_overlap(sat(x), sat(y), sat(width), caption_height, mx, my, 1, 1);
-            if ((hit || d.moving != 0) && d.focus_Str.empty()) {
-                d.moving = 1;
-                x = sat(std::max<I64>(0, mx + x - tavix_runtime.movemousex));
-                y = sat(std::max<I64>(0, my + y - tavix_runtime.movemousey));
-                d.xpos = sat(x);
-                d.ypos = sat(y);
-            } else if (hit) {
-                d.focus_Str = "";
-            }
-        } else {
-            d.moving = 0;
-        }
-    }
-
-    // Caption bar and border.
-    const bool captioned = d.moveable != 0 || !d.main.text_Str.empty();
-    if (captioned) {
-        const I64 outer = y;
-        y = y + cap_h + 4;
-        tavix_gradient_rect(c1, c2, sat(x + 1), sat(outer + 1), sat(width - 2), sat(cap_h + 4));
-        // A dialog sized down to nothing has no room for its caption; an empty
-        // viewport would print it over the whole screen.
-        if (width - 2 > 0) {
-            set_viewport(sat(x + 1), sat(outer + 1), sat(width - 2), sat(cap_h + 4));
-            tavix_print(d.main.text_Str, 3, 1, 1);
-            set_viewport(0, 0, 0, 0);
-        }
-        const I64 outer_h = cap_h + height + 4;
-        tavix_outline_rect(sat(x), sat(outer), sat(width), sat(outer_h), c2);
-        d.screen_x = sat(x);
-        d.screen_y = sat(outer);
-        d.screen_w = sat(width);
-        d.screen_h = sat(outer_h);
-    } else {
-        tavix_outline_rect(sat(x), sat(y), sat(width), sat(height), c2);
-        d.screen_x = sat(x);
-        d.screen_y = sat(y);
-        d.screen_w = sat(width);
-        d.screen_h = sat(height);
-    }
-
-    // Background, flat.
-    tavix_gradient_rect(c1, c1, sat(x + 1), sat(y + 1), sat(width - 2), sat(height - 2));
-    I64 ytop = y;
-    I64 yclip = y;
-
-    // Sizer in the client area's bottom-right corner.
-    const I64 s = max_int(2 * tx, gTavixScrollbarWidth);
-    const auto over_sizer = [&] {
-        return boxes_overlap(sat(x + width - s - 4), sat(y + height - s - 4), sat(s + 4), sat(s + 4), mx, my, 1, 1);
-    };
-    const bool sizer_was_dragged = d.scaleing != 0;
-    if (is_current && (d.scaleable != 0 || d.scaleing != 0)) {
-        if (realb1 != 0) {
-            if (over_sizer() || d.scaleing != 0) {
-                d.scaleing = 1;
-                width = sat(std::max<I64>(0, mx + width - tavix_runtime.movemousex));
-                height = sat(std::max<I64>(0, my + height - tavix_runtime.movemousey));
-                d.main.width = sat(width);
-                d.main.height = sat(height);
-            }
-        } else {
-            d.scaleing = 0;
-        }
-    }
-    // The sizer lies inside the client area, over widgets.
-    bool dialog_took_press = sizer_was_dragged || d.scaleing != 0;
-    if (d.scaleable != 0 || d.scaleing != 0) {
-        const int col = over_sizer() ? d.col_hover_norm : d.col_norm;
-        const I64 r = y + height - s - 3;
-        draw_rect(sat(x + width - s / 3 - 5), sat(r), sat(s / 3), 2, col);
-        draw_rect(sat(x + width - (2 * s) / 3 - 5), sat(r + s / 3), sat((2 * s) / 3), 2, col);
-        draw_rect(sat(x + width - s - 5), sat(r + 2 * (s / 3)), sat(s), 2, col);
-    }
-
+    p.x = COORD(d.xpos);
+    p.y = COORD(d.ypos);
+    p.width = COORD(d.main.width);
+    p.height = COORD(d.main.height);
+    move_by_caption(p);
+    p.captioned = d.moveable != 0 || !d.main.text_Str.empty();
+    draw_frame(p);
+    p.s = COORD(max_int(2 * p.tx, gTavixScrollbarWidth));
+    size_by_sizer(p);
     if (is_current) {
-        tavix_runtime.movemousex = mx;
-        tavix_runtime.movemousey = my;
+        tavix_runtime.movemousex = p.mx;
+        tavix_runtime.movemousey = p.my;
     }
-
-    // Inner margin; the row cursor starts there.
-    x += 3;
-    y += 3;
-    ytop += 3;
-    yclip += 3;
-    width -= 6;
-    height -= 6;
-    int xpos = sat(x);
-    int ypos = sat(y);
-
-    // The dialog's own scrollbar, from the content height of the last frame.
-    if (is_current) {
-        int range = sat(std::max<I64>(0, d.content_height - height - 12));
-        if (range != 0) range = sat(static_cast<I64>(range) + 24);
-        d.main.scrollmax = range;
-        const I64 hgrp = d.scaleable != 0 ? std::max<I64>(32, s) : 0;
-        // The bar's input strip reaches a few columns into the widgets' area.
-        const bool bar_was_dragged = string_eq(d.focus_Str, tavix_scrollbar_focus(""));
-        const int shown = tavix_handle_scrollbar(d, d.main, sat(mx - x + 10), sat(my - y), b1, b2, sat(height - hgrp));
-        if (bar_was_dragged || string_eq(d.focus_Str, tavix_scrollbar_focus(""))) dialog_took_press = true;
-        if (shown != 0) {
-            if (width > 0 && height > 0) {
-                set_viewport(sat(x), sat(y), sat(width), sat(height));
-                tavix_draw_scrollbar(d, d.main, sat(width), sat(height - hgrp), sat(height), 0);
-                set_viewport(0, 0, 0, 0);
-            }
-            width -= s;
-            ypos = sat(static_cast<I64>(ypos) - d.main.scroll);
-            ytop -= d.main.scroll;
-        }
-    }
-
-    int dy_line = 0;
-    if (d.order.size() != d.widgets.size())
-        debug_output("Draw order is messed up " + string_from_int(d.order.size()) + "/" +
-                     string_from_int(d.widgets.size()) + "\n");
-
-    const int show_tips = timer_ms() - tavix_runtime.ToolTipDelay > 500 ? 1 : 0;
-    const int xclip = sat(x + width);
-    const int ybclip = sat(yclip + height);
-
-    // A press or release that the dialog's own sizer or scrollbar takes in
-    // this frame is no click on the widget under the pointer; the handlers
-    // still run, without edges.
-    const int wb1 = dialog_took_press ? 0 : b1;
-    const int wb2 = dialog_took_press ? 0 : b2;
-
-    // The walk; the size is read again before each pass, so widgets created
-    // during the walk are shown in the same frame.
-    for (int od = 0; od <= d.order.size() - 1; ++od) {
-        tavix_show_widget(d, od, xpos, ypos, dy_line, sat(width), is_current, spacing, xclip, sat(yclip), ybclip, mx,
-                          my, wb1, wb2, sat(x), sat(y), show_tips);
-        // A callback that popped this very dialog leaves nothing to finish.
-        if (!tavix_dialog_on_stack(d)) {
-            set_viewport(0, 0, 0, 0);
-            return;
-        }
-    }
-    set_viewport(0, 0, 0, 0);
-
-    if (is_current == 0) {
-        set_alpha_mode(-0.5);
-        const int h = captioned ? sat(static_cast<I64>(d.main.height) + cap_h + 4) : d.main.height;
-        draw_rect(d.xpos, d.ypos, d.main.width, h, 0);
-        set_alpha_mode(0);
-    }
-
+    enter_margin(p);
+    own_scrollbar(p);
+    if (!walk_widgets(p)) return;
+    if (is_current == 0) dim_lower_dialog(p);
     show_system_pointer(1);
 
     // The scroll shift cancels out: ypos and ytop moved by the same amount.
-    const int content = sat(static_cast<I64>(spacing) + ypos + dy_line - ytop);
+    const int content = COORD(kSpacing) + p.ypos + p.dy_line - p.ytop;
     if (is_current) d.content_height = content;
 
     tavix_serve_request(d);

@@ -1,7 +1,6 @@
 // Shared between the units of the frame loop; not for the layers above.
 #pragma once
 
-#include <climits>
 #include <string>
 
 #include "tavix/model/records.h"
@@ -16,11 +15,3 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals);
 // Whether the dialog record is still on the stack. A callback that pops the
 // very dialog being shown would otherwise leave the show holding a dead record.
 bool tavix_dialog_on_stack(const TAVIX_DIALOG& tavix_vals);
-
-// Positions and sizes are summed in 64 bits and stored back saturated, so an
-// application's huge WIDTH cannot overflow the row flow.
-inline int tavix_sat(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}

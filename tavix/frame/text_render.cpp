@@ -78,17 +78,17 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         if (do_draw) {
             const int ss = wdg.selstart, se = wdg.selend;
             if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
-                draw_rect(tavix_sat(cx), tavix_sat(cy), w, line_h, sel_colour);
+                draw_rect(int_from_wide(cx), int_from_wide(cy), w, line_h, sel_colour);
             }
-            if (c != '\n') print_text(std::string(1, c), tavix_sat(cx), tavix_sat(cy), kerning);
+            if (c != '\n') print_text(std::string(1, c), int_from_wide(cx), int_from_wide(cy), kerning);
 
             if (has_caret && cpos == caret_pos) {
                 const bool dim = caret_dim_phase();
                 if (dim) set_alpha_mode(-0.5);
-                draw_rect(tavix_sat(cx - 1), tavix_sat(cy), 2, line_h, gTavixCaretColour);
+                draw_rect(int_from_wide(cx - 1), int_from_wide(cy), 2, line_h, gTavixCaretColour);
                 if (dim) set_alpha_mode(0);
-                wdg.caretx = tavix_sat(cx + w / 2 - x);
-                wdg.carety = tavix_sat(cy + line_h / 2 - y);
+                wdg.caretx = int_from_wide(cx + w / 2 - x);
+                wdg.carety = int_from_wide(cy + line_h / 2 - y);
             }
         }
 
@@ -118,5 +118,5 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     }
 
     if (find_pos) return slen;
-    return tavix_sat(cy + line_h - y);
+    return int_from_wide(cy + line_h - y);
 }

@@ -3,6 +3,7 @@
 // which opens modally over the box and returns the chosen item.
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
@@ -113,9 +114,9 @@ int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cur
 
     // The box's place and width come from the application's numbers; the
     // pop-up's frame around them saturates instead of wrapping round.
-    auto sat = [](double v) { return int_from_double(v); };
-    Tavix_pushdialog(sat(x - 1.0), sat(y - 1.0), sat(w + 2.0), sat(h + 2.0), 0);
-    Tavix_list("lst", texts_Str, sat(w - 4.0), h);
+    using COORD = TAVIX_COORD;
+    Tavix_pushdialog(COORD(x) - 1, COORD(y) - 1, COORD(w) + 2, COORD(h) + 2, 0);
+    Tavix_list("lst", texts_Str, COORD(w) - 4, h);
     Tavix_set("lst", "SELECT", string_from_int(cursel));
     // A box without a selection opens its list at the first item.
     Tavix_set("lst", "SCROLL", string_from_int(max_int(0, cursel)));
