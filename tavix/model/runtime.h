@@ -68,6 +68,20 @@ struct TAVIX_RUNTIME {
 
 extern TAVIX_RUNTIME tavix_runtime;
 
+// The cache slot of a widget: the one it owns, or else the next one in turn,
+// handed over to it (fresh is then true, and the slot's content is stale).
+template <class SLOT, int N>
+SLOT& tavix_cache_slot(SLOT (&slots)[N], int& next, const TAVIX_WIDGET& owner, bool& fresh) {
+    fresh = false;
+    for (SLOT& slot : slots)
+        if (slot.owner == &owner) return slot;
+    SLOT& slot = slots[next];
+    next = (next + 1) % N;
+    slot.owner = &owner;
+    fresh = true;
+    return slot;
+}
+
 // The toolkit as a program starts it: no dialog, the global settings at their
 // start values, the runtime state fresh. Records are dropped without callbacks.
 void tavix_reset();

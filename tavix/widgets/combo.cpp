@@ -17,21 +17,13 @@ namespace {
 // The last result per box is kept (TAVIX_SHOWN_ITEM), checked against a copy
 // of the text.
 const std::string& shown_item_Str(const TAVIX_WIDGET& wdg) {
-    TAVIX_RUNTIME& rt = tavix_runtime;
-    TAVIX_SHOWN_ITEM* s = nullptr;
-    for (TAVIX_SHOWN_ITEM& slot : rt.shown_items)
-        if (slot.owner == &wdg) s = &slot;
-    if (s == nullptr) {
-        s = &rt.shown_items[rt.next_shown_item];
-        rt.next_shown_item = (rt.next_shown_item + 1) % TAVIX_RUNTIME::kItemSlots;
-        s->owner = &wdg;
-    } else if (s->select == wdg.select && s->text_Str == wdg.text_Str) {
-        return s->item_Str;
-    }
-    s->text_Str = wdg.text_Str;
-    s->select = wdg.select;
-    s->item_Str = tavix_listitem_Str(wdg.text_Str, wdg.select);
-    return s->item_Str;
+    bool fresh = false;
+    TAVIX_SHOWN_ITEM& s = tavix_cache_slot(tavix_runtime.shown_items, tavix_runtime.next_shown_item, wdg, fresh);
+    if (!fresh && s.select == wdg.select && s.text_Str == wdg.text_Str) return s.item_Str;
+    s.text_Str = wdg.text_Str;
+    s.select = wdg.select;
+    s.item_Str = tavix_listitem_Str(wdg.text_Str, wdg.select);
+    return s.item_Str;
 }
 
 }  // namespace

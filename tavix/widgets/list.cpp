@@ -58,20 +58,12 @@ void walk_items(ITEM_INDEX& ix) {
 }
 
 const ITEM_INDEX& item_index(const TAVIX_WIDGET& wdg) {
-    ITEM_INDEX* ix = nullptr;
-    TAVIX_RUNTIME& rt = tavix_runtime;
-    for (ITEM_INDEX& slot : rt.item_indexes)
-        if (slot.owner == &wdg) ix = &slot;
-    if (ix == nullptr) {
-        ix = &rt.item_indexes[rt.next_item_index];
-        rt.next_item_index = (rt.next_item_index + 1) % TAVIX_RUNTIME::kItemSlots;
-        ix->owner = &wdg;
-    } else if (ix->text_Str == wdg.text_Str) {
-        return *ix;
-    }
-    ix->text_Str = wdg.text_Str;
-    walk_items(*ix);
-    return *ix;
+    bool fresh = false;
+    ITEM_INDEX& ix = tavix_cache_slot(tavix_runtime.item_indexes, tavix_runtime.next_item_index, wdg, fresh);
+    if (!fresh && ix.text_Str == wdg.text_Str) return ix;
+    ix.text_Str = wdg.text_Str;
+    walk_items(ix);
+    return ix;
 }
 
 // The number of items of the widget's text by the split rule; rows receives
