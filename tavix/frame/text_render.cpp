@@ -23,6 +23,55 @@ bool caret_dim_phase() {
     return int_from_double(std::fmod(ms, 1024.0)) > 512;
 }
 
+// Keeps the selection inside the text; only the focused widget shows one (and
+// the caret). Returns whether the widget has the focus.
+bool prepare_selection(const TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg) {
+    const int len = static_cast<int>(wdg.text_Str.size());
+    if (wdg.selend > len) wdg.selend = len;
+    if (wdg.selstart > len) wdg.selstart = len;
+    if (string_eq(tavix_vals.focus_Str, wdg.id_Str)) return true;
+    wdg.selstart = -1;
+    wdg.selend = -1;
+    return false;
+}
+
+// The pen of one layout pass. It runs in 64 bits: an origin near the ends of
+// the int range plus a few lines must not overflow. Values are saturated where
+// they are drawn or stored.
+struct PEN {
+    long long cx, cy;
+    int x, y;  // the origin
+    int line_h;
+    int kerning;
+};
+
+// Draws the character at position cpos with its selection background and,
+// where the caret stands, the caret (whose place the widget keeps).
+void draw_char(TAVIX_WIDGET& wdg, const PEN& pen, char c, int w, int cpos, int caret_pos, int sel_colour) {
+    const int ss = wdg.selstart, se = wdg.selend;
+    if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
+        draw_rect(int_from_wide(pen.cx), int_from_wide(pen.cy), w, pen.line_h, sel_colour);
+    }
+    if (c != '\n') print_text(std::string(1, c), int_from_wide(pen.cx), int_from_wide(pen.cy), pen.kerning);
+    if (cpos != caret_pos) return;
+    const bool dim = caret_dim_phase();
+    if (dim) set_alpha_mode(-0.5);
+    draw_rect(int_from_wide(pen.cx - 1), int_from_wide(pen.cy), 2, pen.line_h, gTavixCaretColour);
+    if (dim) set_alpha_mode(0);
+    wdg.caretx = int_from_wide(pen.cx + w / 2 - pen.x);
+    wdg.carety = int_from_wide(pen.cy + pen.line_h / 2 - pen.y);
+}
+
+// The width of the word starting at `from`; k becomes the position after it.
+// A "\n" inside the word counts like any character; only a blank or tab ends it.
+long long word_width(const std::string& str_Str, int from, int kerning, int& k) {
+    const int slen = static_cast<int>(str_Str.size());
+    long long width = 0;
+    for (k = from; k < slen && !is_blank(str_Str[static_cast<size_t>(k)]); ++k)
+        width += char_width(str_Str[static_cast<size_t>(k)], kerning);
+    return width;
+}
+
 }  // namespace
 
 int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos) {
@@ -40,17 +89,8 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         x = 0;
         y = 0;
     } else {
-        const int len = static_cast<int>(wdg.text_Str.size());
-        if (wdg.selend > len) wdg.selend = len;
-        if (wdg.selstart > len) wdg.selstart = len;
-        caret_pos = wdg.selend;
-        if (string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
-            has_caret = true;
-        } else {
-            // Only the focused widget shows a selection.
-            wdg.selstart = -1;
-            wdg.selend = -1;
-        }
+        has_caret = prepare_selection(tavix_vals, wdg);
+        if (has_caret) caret_pos = wdg.selend;
     }
     // The selection colour is the top dialog's, also for a dialog drawn beneath it.
     const int sel_colour = do_draw ? tavix_top().col_hover_norm : 0;
@@ -59,10 +99,9 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     // ends the last word.
     const std::string str_Str = wdg.text_Str + " ";
     const int slen = static_cast<int>(str_Str.size());
-    // The pen runs in 64 bits: an origin near the ends of the int range plus
-    // a few lines must not overflow. Values are saturated where they are drawn
-    // or stored.
-    long long cx = x, cy = y;
+    PEN pen{x, y, x, y, line_h, kerning};
+    long long& cx = pen.cx;
+    long long& cy = pen.cy;
     int cpos = 0;
     while (cpos < slen) {
         const char c = str_Str[static_cast<size_t>(cpos)];
@@ -75,22 +114,7 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
             }
         }
 
-        if (do_draw) {
-            const int ss = wdg.selstart, se = wdg.selend;
-            if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
-                draw_rect(int_from_wide(cx), int_from_wide(cy), w, line_h, sel_colour);
-            }
-            if (c != '\n') print_text(std::string(1, c), int_from_wide(cx), int_from_wide(cy), kerning);
-
-            if (has_caret && cpos == caret_pos) {
-                const bool dim = caret_dim_phase();
-                if (dim) set_alpha_mode(-0.5);
-                draw_rect(int_from_wide(cx - 1), int_from_wide(cy), 2, line_h, gTavixCaretColour);
-                if (dim) set_alpha_mode(0);
-                wdg.caretx = int_from_wide(cx + w / 2 - x);
-                wdg.carety = int_from_wide(cy + line_h / 2 - y);
-            }
-        }
+        if (do_draw) draw_char(wdg, pen, c, w, cpos, caret_pos, sel_colour);
 
         if (c == '\n') {
             ++cpos;
@@ -102,14 +126,9 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         ++cpos;
 
         if (is_blank(c)) {
-            // Wrap before the next word when it would run past wx. A "\n" inside
-            // that word counts like any character; only a blank or tab ends it.
-            long long next_w_len = 0;
+            // Wrap before the next word when it would run past wx.
             int k = cpos;
-            while (k < slen && !is_blank(str_Str[static_cast<size_t>(k)])) {
-                next_w_len += char_width(str_Str[static_cast<size_t>(k)], kerning);
-                ++k;
-            }
+            const long long next_w_len = word_width(str_Str, cpos, kerning, k);
             if (k < slen && next_w_len + cx - x > wx) {
                 cy += line_h;
                 cx = x;
