@@ -180,10 +180,14 @@ void window_idle_until_input();
 void window_poll();                     // one poll of events without presenting
 double window_timer_ms();
 void window_show_pointer(bool show);
+std::string window_clipboard_text();      // Latin-1, converted from the system's text
+void window_set_clipboard_text(const std::string& text);
 
 // Headless backend (platform/headless.cpp).
 void headless_end_frame();              // advances the clock, runs the frame hook
 void headless_poll();
 double headless_timer_ms();
+std::string headless_clipboard_text();
+void headless_set_clipboard_text(const std::string& text);
 
 }  // namespace backend

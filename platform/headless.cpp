@@ -19,6 +19,7 @@ struct HeadlessState {
     int polls = 0;
     int frame_limit = kDefaultFrameLimit;
     std::function<void(int)> hook;
+    std::string clipboard;  // UTF-8, as a system clipboard holds it
 };
 
 HeadlessState& hs() {
@@ -78,6 +79,10 @@ double headless_timer_ms() {
     return std::max(0.0, static_cast<double>(s.ticks) * 1000.0 / 60.0 + s.extra_ms);
 }
 
+std::string headless_clipboard_text() { return latin1_from_utf8(hs().clipboard); }
+
+void headless_set_clipboard_text(const std::string& text) { hs().clipboard = utf8_from_latin1(text); }
+
 }  // namespace backend
 
 namespace headless {
@@ -121,6 +126,9 @@ void set_key(int scancode, bool down) {
 void type_text(const std::string& bytes) {
     for (unsigned char c : bytes) input::queue_typed(c);
 }
+
+void set_clipboard(const std::string& utf8) { hs().clipboard = utf8; }
+std::string clipboard() { return hs().clipboard; }
 
 void set_frame_hook(std::function<void(int frame)> hook) { hs().hook = std::move(hook); }
 void set_frame_limit(int frames) { hs().frame_limit = frames; }

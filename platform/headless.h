@@ -15,7 +15,7 @@ namespace headless {
 // Fresh state: canvas w x h cleared to black, clock 0, no input, no debug lines,
 // the build's platform name ("LINUX" or "WIN32"), TIME "2000-01-01 12:00:00",
 // LOCALE "en", sprites freed, font slot 0 = built-in font and selected, frame
-// hook removed, error code 0.
+// hook removed, error code 0, clipboard empty.
 void reset(int w = 320, int h = 240);
 
 void set_mouse(int x, int y);
@@ -25,6 +25,12 @@ void mouse(int x, int y, bool left);
 void set_key(int scancode, bool down);
 // Queues Latin-1 bytes as typed characters (the queue keeps at most 16).
 void type_text(const std::string& bytes);
+
+// The clipboard, as the system holds it for every program: UTF-8 text. Empty
+// after reset. clipboard_text() and set_clipboard_text() convert from and to it
+// as the window backend does.
+void set_clipboard(const std::string& utf8);
+std::string clipboard();
 
 // Called at the end of every show_frame (after the clock advanced), with the
 // number of frames shown since reset. Scripts input for the next frame.

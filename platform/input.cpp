@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace input {
@@ -74,26 +75,9 @@ void queue_typed(unsigned char byte) {
 }
 
 void queue_utf8(const char* utf8) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p) {
-        unsigned cp;
-        int extra;
-        if (*p < 0x80) { cp = *p; extra = 0; }
-        else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1Fu; extra = 1; }
-        else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0Fu; extra = 2; }
-        else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07u; extra = 3; }
-        else { ++p; continue; }   // a stray continuation byte
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i) {
-            if ((*p & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (*p & 0x3Fu);
-            ++p;
-        }
-        // Overlong forms (C0/C1 leads) decode below 0x80 and are refused too.
-        const bool overlong = extra == 1 && cp < 0x80;
-        if (ok && !overlong && cp >= 0x20 && cp <= 0xFF && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0))
-            queue_typed(static_cast<unsigned char>(cp));
+    for (const char ch : latin1_from_utf8(utf8)) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) queue_typed(c);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Called once by end_program just before the process exits, so the window
 // backend can release its window. nullptr removes it.
@@ -22,3 +23,9 @@ int platform_error_code();
 // The two-letter language code of a locale name as the system gives it
 // ("de_DE.UTF-8" or "de-DE" -> "de"); "us" when the name tells none.
 std::string language_of_locale(const std::string& name);
+
+// Latin-1 from UTF-8: characters beyond Latin-1 and malformed, overlong or cut-off
+// sequences are dropped; everything else, control characters included, is kept.
+std::string latin1_from_utf8(std::string_view utf8);
+// UTF-8 of a Latin-1 text, byte for byte.
+std::string utf8_from_latin1(std::string_view latin1);

@@ -86,6 +86,14 @@ int key_down(int scancode);
 // At most 16 wait; Return arrives as 0x0A, Backspace 0x08, Tab 0x09.
 std::string read_typed_char();
 
+// ---- Clipboard -----------------------------------------------------------------
+// The system clipboard's text as Latin-1; characters beyond Latin-1 are dropped.
+// "" when it holds no text.
+std::string clipboard_text();
+// Puts the Latin-1 text on the system clipboard, where other programs read it
+// in their own encoding.
+void set_clipboard_text(const std::string& text);
+
 // ---- Time ----------------------------------------------------------------------
 double timer_ms();                                            // since start, never negative
 
