@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const uint8_t k = in.byte();
             const int sc = (code & 8) ? kKeys[k % kKeyCount] : k;
             if (sc != 1 && sc != 56 && sc != 62) headless::set_key(sc, (code & 16) != 0);
+            // A press queued among the typed characters, as a window reports it.
+            if (code & 32) headless::press_key(sc);
             break;
         }
         case 2:  // text injected the way the keypad types

@@ -130,6 +130,8 @@ void type_text(const std::string& bytes) {
 void set_clipboard(const std::string& utf8) { hs().clipboard = utf8; }
 std::string clipboard() { return hs().clipboard; }
 
+void press_key(int scancode) { input::queue_key_press(scancode); }
+
 void set_frame_hook(std::function<void(int frame)> hook) { hs().hook = std::move(hook); }
 void set_frame_limit(int frames) { hs().frame_limit = frames; }
 int frames_shown() { return hs().frames; }

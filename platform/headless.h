@@ -25,6 +25,10 @@ void mouse(int x, int y, bool left);
 void set_key(int scancode, bool down);
 // Queues Latin-1 bytes as typed characters (the queue keeps at most 16).
 void type_text(const std::string& bytes);
+// Queues a press of the key in the input stream, after what was typed before,
+// with Shift and left Ctrl as set_key holds them now. The key's held state is
+// left as it is (set_key holds or releases it).
+void press_key(int scancode);
 
 // The clipboard, as the system holds it for every program: UTF-8 text. Empty
 // after reset. clipboard_text() and set_clipboard_text() convert from and to it

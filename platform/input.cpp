@@ -17,6 +17,38 @@ struct Latch {
     bool pending_up = false;  // released after such a press
 };
 Latch g_left, g_right, g_keys[256];
+// Keys as they are now, without the latch: a press of a key that is already
+// down is the window system's auto-repeat.
+bool g_physical[256];
+
+constexpr int kLeftCtrl = 29, kLeftShift = 42, kRightShift = 54, kKeyC = 46, kKeyV = 47;
+
+// The keys a text field edits with; their presses keep their place among the
+// typed characters.
+bool editing_key(int sc) {
+    switch (sc) {
+    case 14: case 15: case 199: case 200: case 203: case 205: case 207: case 208: case 211: return true;
+    case kKeyC: case kKeyV: return g_physical[kLeftCtrl];
+    default: return false;
+    }
+}
+
+bool valid_key(int scancode) { return scancode > 0 && scancode < 256; }
+
+int waiting(bool keys) {
+    int n = 0;
+    for (const Stroke& s : state.stream) n += (s.key != 0) == keys ? 1 : 0;
+    return n;
+}
+
+void queue_press(int scancode, bool shift, bool ctrl) {
+    if (!valid_key(scancode) || waiting(true) >= kMaxWaiting) return;
+    Stroke s;
+    s.key = scancode;
+    s.shift = shift;
+    s.ctrl = ctrl;
+    state.stream.push_back(s);
+}
 
 void press(bool& held, Latch& l) {
     held = true;
@@ -36,7 +68,6 @@ void settle(bool& held, Latch& l) {
     l = Latch{};
 }
 
-bool valid_key(int scancode) { return scancode > 0 && scancode < 256; }
 
 }  // namespace
 
@@ -44,6 +75,7 @@ void reset() {
     state = State{};
     g_left = g_right = Latch{};
     for (Latch& l : g_keys) l = Latch{};
+    for (bool& k : g_physical) k = false;
 }
 
 void press_left() { press(state.left, g_left); }
@@ -52,11 +84,22 @@ void press_right() { press(state.right, g_right); }
 void release_right() { release(state.right, g_right); }
 
 void press_key(int scancode) {
-    if (valid_key(scancode)) press(state.keys[scancode], g_keys[scancode]);
+    if (!valid_key(scancode)) return;
+    press(state.keys[scancode], g_keys[scancode]);
+    // The modifiers as they are at this press, not as latched for the poll.
+    if (!g_physical[scancode] && editing_key(scancode))
+        queue_press(scancode, g_physical[kLeftShift] || g_physical[kRightShift], g_physical[kLeftCtrl]);
+    g_physical[scancode] = true;
 }
 
 void release_key(int scancode) {
-    if (valid_key(scancode)) release(state.keys[scancode], g_keys[scancode]);
+    if (!valid_key(scancode)) return;
+    release(state.keys[scancode], g_keys[scancode]);
+    g_physical[scancode] = false;
+}
+
+void queue_key_press(int scancode) {
+    queue_press(scancode, state.keys[kLeftShift] || state.keys[kRightShift], state.keys[kLeftCtrl]);
 }
 
 void settle() {
@@ -71,7 +114,10 @@ void set_mouse_in_window(int wx, int wy, int ww, int wh) {
 }
 
 void queue_typed(unsigned char byte) {
-    if (state.typed.size() < 16) state.typed.push_back(byte);
+    if (waiting(false) >= kMaxWaiting) return;
+    Stroke s;
+    s.byte = byte;
+    state.stream.push_back(s);
 }
 
 void queue_utf8(const char* utf8) {
@@ -144,11 +190,30 @@ int key_down(int scancode) {
 }
 
 std::string read_typed_char() {
-    if (input::state.typed.empty()) return "";
-    const unsigned char c = input::state.typed.front();
-    input::state.typed.pop_front();
+    auto& stream = input::state.stream;
+    if (stream.empty() || stream.front().key != 0) return "";
+    const unsigned char c = stream.front().byte;
+    stream.pop_front();
     return std::string(1, static_cast<char>(c));
 }
+
+int read_key_press(int& shift, int& ctrl) {
+    auto& stream = input::state.stream;
+    if (stream.empty() || stream.front().key == 0) return 0;
+    const input::Stroke s = stream.front();
+    stream.pop_front();
+    shift = s.shift ? 1 : 0;
+    ctrl = s.ctrl ? 1 : 0;
+    return s.key;
+}
+
+int key_press_waiting() {
+    for (const input::Stroke& s : input::state.stream)
+        if (s.key != 0) return 1;
+    return 0;
+}
+
+void drop_input() { input::state.stream.clear(); }
 
 double timer_ms() {
     return backend::window_active() ? backend::window_timer_ms() : backend::headless_timer_ms();

@@ -82,9 +82,26 @@ void show_system_pointer(int show);
 // 200 Up, 203 Left, 205 Right, 207 End, 208 Down, 211 Delete, ...): whether the
 // key was down at the last poll.
 int key_down(int scancode);
-// The oldest typed character as a one-byte Latin-1 text, "" when none waits.
-// At most 16 wait; Return arrives as 0x0A, Backspace 0x08, Tab 0x09.
+// The input stream: typed characters and presses of the editing keys (Up, Down,
+// Left, Right, Home, End, Delete, Backspace, Tab, and C or V with the left Ctrl
+// key held) wait in one queue in the order the user made them, however many
+// arrive between two frames; at most 16 characters and 16 key presses wait.
+// Every backend feeds it (the window backends and the headless one). A reader
+// takes strokes from the front only, so a key pressed after a character acts
+// after it. key_down still tells which keys are held, for repeating them.
+//
+// The typed character at the front as a one-byte Latin-1 text; "" when nothing
+// waits or a key press is at the front. Return arrives as 0x0A; Backspace and
+// Tab arrive as key presses (a script may still type the bytes 0x08 and 0x09).
 std::string read_typed_char();
+// Takes the key press at the front: its scan code, and in `shift` and `ctrl`
+// whether a Shift key and the left Ctrl key were held with it. 0 (nothing
+// taken) when the front is a typed character or nothing waits.
+int read_key_press(int& shift, int& ctrl);
+// 1 when a key press waits anywhere in the stream.
+int key_press_waiting();
+// Empties the stream: what was typed is not meant for whoever listens next.
+void drop_input();
 
 // ---- Clipboard -----------------------------------------------------------------
 // The system clipboard's text as Latin-1; characters beyond Latin-1 are dropped.

@@ -167,13 +167,10 @@ void handle(const SDL_Event& e) {
         // Judged when the key goes down, so a quick Alt+F4 whose Alt is
         // released within the same poll still counts.
         input::check_quit_keys();
-        switch (e.key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: input::queue_typed(0x0A); break;
-        case SDLK_BACKSPACE: input::queue_typed(0x08); break;
-        case SDLK_TAB: input::queue_typed(0x09); break;
-        default: break;
-        }
+        // Return types a line break; Backspace and Tab are queued as keys by
+        // press_key. Auto-repeat presses of a held Return type again, as
+        // held letters do.
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input::queue_typed(0x0A);
         break;
     }
     case SDL_KEYUP: input::release_key(pc_scancode(e.key.keysym.scancode)); break;

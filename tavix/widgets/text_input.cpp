@@ -62,12 +62,6 @@ std::string filter_input(const std::string& a_Str, int bSingleText, int bIsNumbe
     return out;
 }
 
-// Drops what waits in the typed-character queue.
-void drop_typed_chars() {
-    for (int guard = 0; guard < 1024 && !read_typed_char().empty(); ++guard) {
-    }
-}
-
 }  // namespace
 
 void tavix_reset_key_repeat() {
@@ -100,8 +94,8 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
     if (mx >= 0 && static_cast<double>(mx) < wdg.width - 1.5 * tx * sb && my >= 0 && my < wdg.height) {
         if (b1 == 1 && !string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
-            // Characters typed while no field listened are not meant for this one.
-            drop_typed_chars();
+            // Strokes typed while no field listened are not meant for this one.
+            drop_input();
             Tavix_setfocus(wdg.id_Str);
             if (wdg.readonly == 0 && TAVIX_IN_INPUT_DLG == 0 && TAVIX_AUTO_INPUT_DLG != 0) {
                 tavix_vals.kick = 2;
@@ -130,16 +124,31 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     // A clock that went back (a restarted timer) ends any repeat wait.
     int lastkey = (since >= 0.0 && since <= kRepeatMs) ? st_lastkey : 0;
 
+    // Typed characters and key presses come from the platform's input stream
+    // in the order the user made them, one stroke a call: a key press at the
+    // front acts now, even when the key is up again by this frame; one that
+    // waits behind typed characters holds every key back until they are taken.
+    // With no press waiting, held keys act by the repeat rule.
     std::string a_Str;
+    int stroke_key = 0, stroke_shift = 0, stroke_ctrl = 0;
     if (!tavix_vals.inkey_Str.empty()) {
         a_Str = tavix_vals.inkey_Str;
         tavix_vals.inkey_Str = "";
         lastkey = 0;
         debug_output("tavix_inpkey: " + a_Str + "\n");
     } else {
-        a_Str = read_typed_char();
+        stroke_key = read_key_press(stroke_shift, stroke_ctrl);
+        if (stroke_key == 0) a_Str = read_typed_char();
         if (!a_Str.empty()) debug_output("INKEY: " + a_Str + "\n");
     }
+    auto down = [&](int scancode) {
+        if (stroke_key == 0) return key_down(scancode) != 0;
+        if (scancode == kKeyLeftShift) return stroke_shift != 0;
+        if (scancode == kKeyLeftCtrl) return stroke_ctrl != 0;
+        return scancode == stroke_key;
+    };
+    const bool examine =
+        stroke_key != 0 || (key_press_waiting() == 0 && (lastkey == 0 || key_down(lastkey) == 0));
 
     int del = 0, backsp = 0, tab = 0, shift = 0, keycopy = 0, keypaste = 0;
     int xkey = 0, ykey = 0;
@@ -161,45 +170,45 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         backsp = 1;
     }
 
-    if (lastkey == 0 || key_down(lastkey) == 0) {
+    if (examine) {
         lastkey = 0;
-        if (key_down(kKeyDown)) {
+        if (down(kKeyDown)) {
             ykey += 1;
             if (ykey > 0) lastkey = kKeyDown;
         }
-        if (key_down(kKeyUp)) {
+        if (down(kKeyUp)) {
             ykey -= 1;
             if (ykey < 0) lastkey = kKeyUp;
         }
-        if (key_down(kKeyLeft)) {
+        if (down(kKeyLeft)) {
             xkey -= 1;
             if (xkey < 0) lastkey = kKeyLeft;
         }
-        if (key_down(kKeyRight)) {
+        if (down(kKeyRight)) {
             xkey += 1;
             if (xkey > 0) lastkey = kKeyRight;
         }
-        if (key_down(kKeyDelete)) {
+        if (down(kKeyDelete)) {
             del = 1;
             lastkey = kKeyDelete;
         }
-        if (key_down(kKeyTab)) {
+        if (down(kKeyTab)) {
             tab = 1;
             a_Str = " ";
             lastkey = kKeyTab;
         }
-        if (key_down(kKeyBackspace)) backsp = 1;
+        if (down(kKeyBackspace)) backsp = 1;
         if (backsp) lastkey = kKeyBackspace;
-        if (key_down(kKeyLeftShift) || key_down(kKeyRightShift)) shift = 1;
-        if (key_down(kKeyLeftCtrl) && key_down(kKeyC)) {
+        if (down(kKeyLeftShift) || down(kKeyRightShift)) shift = 1;
+        if (down(kKeyLeftCtrl) && down(kKeyC)) {
             keycopy = 1;
             lastkey = kKeyLeftCtrl;
         }
-        if (key_down(kKeyLeftCtrl) && key_down(kKeyV)) {
+        if (down(kKeyLeftCtrl) && down(kKeyV)) {
             keypaste = 1;
             lastkey = kKeyLeftCtrl;
         }
-        if (key_down(kKeyHome)) {
+        if (down(kKeyHome)) {
             wdg.caretx = 0;
             seek_dx = 0;
             if (bSingleText) {
@@ -210,7 +219,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
             }
             lastkey = kKeyHome;
         }
-        if (key_down(kKeyEnd)) {
+        if (down(kKeyEnd)) {
             wdg.caretx = wdg.width;
             seek_dx = 0;
             if (bSingleText) {

@@ -118,6 +118,55 @@ TEST_F(Headless, TypedUtf8BecomesLatin1Bytes) {
     EXPECT_EQ(got, "a\xE4\xDF z!");
 }
 
+// Key presses as a window backend reports them keep their place among the
+// typed characters; only editing keys are queued, each press once (the window
+// system's auto-repeat of a held key adds none), C and V only with left Ctrl.
+TEST_F(Headless, KeyPressesKeepTheirPlaceAmongTypedCharacters) {
+    int shift = -1, ctrl = -1;
+    input::queue_typed('a');
+    input::press_key(42);    // Shift: no editing key, held only
+    input::press_key(203);   // Left, with Shift
+    input::press_key(203);   // auto-repeat
+    input::release_key(203);
+    input::release_key(42);
+    input::press_key(46);    // C without Ctrl: a letter key only
+    input::press_key(29);
+    input::press_key(47);    // Ctrl+V
+    input::queue_typed('b');
+    EXPECT_EQ(key_press_waiting(), 1);
+    EXPECT_EQ(read_key_press(shift, ctrl), 0);   // a character is in front
+    EXPECT_EQ(read_typed_char(), "a");
+    EXPECT_EQ(read_typed_char(), "");            // a key press is in front
+    EXPECT_EQ(read_key_press(shift, ctrl), 203);
+    EXPECT_EQ(shift, 1);
+    EXPECT_EQ(ctrl, 0);
+    EXPECT_EQ(read_key_press(shift, ctrl), 47);
+    EXPECT_EQ(shift, 0);
+    EXPECT_EQ(ctrl, 1);
+    EXPECT_EQ(key_press_waiting(), 0);
+    EXPECT_EQ(read_typed_char(), "b");
+
+    // At most 16 presses wait besides 16 characters; drop_input empties it all.
+    for (int i = 0; i < 20; ++i) {
+        input::press_key(14);
+        input::release_key(14);
+        input::queue_typed('x');
+    }
+    int presses = 0, chars = 0;
+    for (;;) {
+        if (read_key_press(shift, ctrl) != 0) ++presses;
+        else if (!read_typed_char().empty()) ++chars;
+        else break;
+    }
+    EXPECT_EQ(presses, 16);
+    EXPECT_EQ(chars, 16);
+    input::press_key(211);
+    headless::type_text("z");
+    drop_input();
+    EXPECT_EQ(key_press_waiting(), 0);
+    EXPECT_EQ(read_typed_char(), "");
+}
+
 TEST_F(Headless, KeysReadByScanCode) {
     headless::set_key(203, true);
     EXPECT_EQ(key_down(203), 1);

@@ -155,7 +155,75 @@ TEST_P(EditScript, EndsWithTextAndSelection) {
 INSTANTIATE_TEST_SUITE_P(Scripts, EditScript, ::testing::ValuesIn(kEditCases),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
 
+// Keystrokes that all reach the platform before one frame (fast typing with
+// key rollover, or one slow frame) end in the field as they were typed, one
+// stroke a frame in their order. The keys are tapped: already up again when
+// the frame comes, as in a burst.
+struct Stroke {
+    std::string typed;  // or, when empty, a key press
+    int key = 0;
+    bool shift = false;
+};
+Stroke ch(const char* t) { return {t, 0, false}; }
+Stroke key(int k, bool shift = false) { return {"", k, shift}; }
+
+struct BurstCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    std::string want;
+    int want_caret;
+};
+std::ostream& operator<<(std::ostream& os, const BurstCase& c) { return os << c.name; }
+
+const std::vector<BurstCase> kBurstCases = {
+    {"TypedThenBackspace", {ch("a"), ch("b"), key(kBackspace)}, "xya", 3},
+    {"TypedThenLeftThenTyped", {ch("a"), ch("b"), key(kLeft), ch("c")}, "xyacb", 4},
+    {"KeysBetweenCharacters", {key(kLeft), ch("a"), key(kDelete), key(kHome), ch("b")}, "bxa", 1},
+    {"ShiftAsHeldWithItsKey", {ch("a"), ch("b"), key(kLeft, true), ch("c")}, "xyac", 4},
+    {"BackspacesOneEach", {ch("a"), key(kBackspace), key(kBackspace), ch("b")}, "xb", 2},
+};
+
+class BurstScript : public TextWidgetTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(BurstScript, EndsAsTyped) {
+    const BurstCase& c = GetParam();
+    Tavix_singletext("f", "xy", 200);
+    frames(2);
+    focus_with_selection("f", 2, 2);
+    for (const Stroke& s : c.strokes) {
+        if (!s.typed.empty()) {
+            headless::type_text(s.typed);
+            continue;
+        }
+        headless::set_key(kShift, s.shift);
+        headless::press_key(s.key);
+        headless::set_key(kShift, false);
+    }
+    frames(static_cast<int>(c.strokes.size()) + 1);
+    EXPECT_EQ(text("f"), c.want);
+    EXPECT_EQ(at("f", "SELSTART"), c.want_caret);
+    EXPECT_EQ(at("f", "SELEND"), c.want_caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, BurstScript, ::testing::ValuesIn(kBurstCases),
+                         [](const ::testing::TestParamInfo<BurstCase>& i) { return std::string(i.param.name); });
+
 class TextInputTest : public TextWidgetTest {};
+
+// "a" then Tab before a frame: the "a" goes into the field, then Tab moves on.
+TEST_F(TextInputTest, TypedCharacterBeforeTabStaysInItsField) {
+    Tavix_singletext("a", "", 100);
+    Tavix_singletext("b", "", 100);
+    frames(2);
+    focus_with_selection("a", 0, 0);
+    headless::type_text("1");
+    headless::press_key(kTab);
+    headless::type_text("2");
+    frames(4);
+    EXPECT_EQ(text("a"), "1");
+    EXPECT_EQ(text("b"), "2");
+    EXPECT_EQ(focus(), "b");
+}
 
 // A held key acts in its first frame and again in the first frame more than
 // 150 ms after it last acted; a character typed meanwhile still goes in.
