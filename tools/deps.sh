@@ -3,7 +3,7 @@
 # only those that are missing, so a prepared machine starts at once.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri
-      libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps python3
+      libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps xclip python3
       clang libclang-rt-14-dev locales)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -4,6 +4,7 @@
 //
 // One key repeat serves every field: a held key acts once, then again in the
 // first frame after 150 ms since it last acted.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -234,8 +235,16 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         st_lastkey = lastkey;
         st_lasttime = std::trunc(now);
     }
-    // There is no clipboard: Ctrl+C and Ctrl+V are recognised and change nothing.
-    (void)keycopy;
+    // A paste comes from the press of V only: held down, Ctrl+V pastes once
+    // and not again with the key repeat.
+    if (stroke_key != kKeyV) keypaste = 0;
+
+    // Copying reads the field only, so read-only fields copy too.
+    if (keycopy && wdg.selstart != wdg.selend) {
+        const int a = clamp_pos(std::min(wdg.selstart, wdg.selend), text_len(wdg));
+        const int b = clamp_pos(std::max(wdg.selstart, wdg.selend), text_len(wdg));
+        if (a < b) set_clipboard_text(string_substring(wdg.text_Str, a, b - a));
+    }
 
     if (wdg.readonly != 0) {
         a_Str = "";
@@ -244,7 +253,8 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
         backsp = 0;
         keypaste = 0;
     }
-    (void)keypaste;
+    // Pasted text takes the road of typed text: the filters, then the edit.
+    if (keypaste) a_Str = clipboard_text();
 
     if (bSingleText) {
         ykey = 0;

@@ -69,6 +69,19 @@ protected:
         turns(2);
     }
     static std::string text(const std::string& id) { return Tavix_get_Str(id, "TEXT"); }
+    // A key pressed with left Ctrl held, both down for one turn, as Ctrl+C and
+    // Ctrl+V are pressed.
+    static constexpr int kKeyC = 46;
+    static constexpr int kKeyV = 47;
+    static void ctrlWith(int key) {
+        headless::set_key(29, true);
+        headless::set_key(key, true);
+        headless::press_key(key);
+        turn();
+        headless::set_key(key, false);
+        headless::set_key(29, false);
+        turns(2);
+    }
 
     // Called at the end of every frame: while a message box is the top dialog,
     // remembers its text and caption and clicks its "OK".
@@ -219,6 +232,45 @@ TEST_F(ConverterTest, SecondPageShowsYearsBeforeChristWithoutAYearZero) {
         EXPECT_EQ(text("day2"), "01") << c.astronomicalYear;
         EXPECT_EQ(text("month2"), "01") << c.astronomicalYear;
     }
+}
+
+// What a user does with the answer: click the result field (which selects it
+// all), copy it, paste it into the second page's value field and convert it
+// back. Both routines give the date that went in; the Julian Date's leading
+// blanks stay behind the number filter.
+TEST_F(ConverterTest, ACopiedResultPastedIntoTheValueConvertsBack) {
+    for (const bool navy : {false, true}) {
+        showPage(0);
+        if (navy) clickWidget("usnavy1");
+        typeInto("day1", "24");
+        typeInto("month1", "2");
+        typeInto("year1", "1999");
+        typeInto("hour1", "18");
+        if (navy) {
+            typeInto("min1", "30");
+            typeInto("sec1", "15");
+        }
+        clickWidget("convert1");
+        clickWidget("result1");
+        ASSERT_EQ(Tavix_get_Str("", "FOCUS"), "result1");
+        ctrlWith(kKeyC);
+        const std::string result = text("result1");
+        EXPECT_EQ(clipboard_text(), result) << navy;
+        EXPECT_EQ(result.front() == ' ', navy) << "the Julian Date is written 16 wide: '" << result << "'";
+
+        showPage(1);
+        if (navy) clickWidget("usnavy2");
+        clickWidget("value");
+        ctrlWith(kKeyV);
+        EXPECT_EQ(text("value"), result.substr(result.find_first_not_of(' '))) << navy;
+        clickWidget("convert2");
+        const std::pair<const char*, const char*> want[] = {
+            {"day2", "24"},  {"month2", "02"}, {"year2", "1999"}, {"hour2", "18"},
+            {"min2", navy ? "30" : "N/A"}, {"sec2", navy ? "15" : "N/A"}};
+        for (const auto& [id, w] : want) EXPECT_EQ(text(id), w) << id << " " << navy;
+        EXPECT_EQ(Tavix_get("type2", "SELECT"), 0) << navy;
+    }
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(ConverterTest, AnEmptyValueIsRefused) {

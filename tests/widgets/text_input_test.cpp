@@ -11,11 +11,13 @@
 namespace {
 
 // One step of a script: typed bytes, keys held together for one frame, text
-// injected through the dialog's INKEY.
+// injected through the dialog's INKEY, UTF-8 text put on the system clipboard
+// before the keys go down.
 struct Step {
     std::string typed;
     std::vector<int> keys;
     std::string inkey;
+    std::string clipboard;
 };
 
 struct EditCase {
@@ -31,9 +33,10 @@ struct EditCase {
 
 std::ostream& operator<<(std::ostream& os, const EditCase& c) { return os << c.name; }
 
-Step typed(const std::string& t) { return {t, {}, {}}; }
-Step keys(std::vector<int> k) { return {"", std::move(k), {}}; }
-Step inkey(const std::string& t) { return {"", {}, t}; }
+Step typed(const std::string& t) { return {t, {}, {}, {}}; }
+Step keys(std::vector<int> k) { return {"", std::move(k), {}, {}}; }
+Step inkey(const std::string& t) { return {"", {}, t, {}}; }
+Step paste(const std::string& utf8) { return {"", {kCtrl, kV}, "", utf8}; }
 
 const std::vector<EditCase> kEditCases = {
     {"TypeIntoEmpty", "TEXT", "", 0, 0, {typed("abc")}, "abc", 3, 3},
@@ -41,7 +44,7 @@ const std::vector<EditCase> kEditCases = {
     {"TypeInMiddle", "SINGLETEXT", "hello", 2, 2, {typed("XY")}, "heXYllo", 4, 4},
     {"BackspaceKey", "TEXT", "hello", 3, 3, {keys({kBackspace})}, "helo", 2, 2},
     {"BackspaceTypedByte", "TEXT", "hello", 3, 3, {typed("\x08")}, "helo", 2, 2},
-    {"BackspaceKeyWithItsByteDeletesOnce", "TEXT", "hello", 3, 3, {{"\x08", {kBackspace}, ""}}, "helo", 2, 2},
+    {"BackspaceKeyWithItsByteDeletesOnce", "TEXT", "hello", 3, 3, {{"\x08", {kBackspace}, "", ""}}, "helo", 2, 2},
     {"BackspaceAtStart", "TEXT", "hello", 0, 0, {keys({kBackspace})}, "hello", 0, 0},
     {"Delete", "TEXT", "hello", 1, 1, {keys({kDelete})}, "hllo", 1, 1},
     {"DeleteAtEnd", "TEXT", "hello", 5, 5, {keys({kDelete})}, "hello", 5, 5},
@@ -94,13 +97,24 @@ const std::vector<EditCase> kEditCases = {
     {"OneLineUpDownDoNothing", "SINGLETEXT", "hello", 2, 2, {keys({kUp}), keys({kDown})}, "hello", 2, 2},
     {"ReturnBreaksMultiLine", "TEXT", "ab", 1, 1, {typed("\n")}, "a\nb", 2, 2},
     {"ReturnIgnoredInOneLine", "SINGLETEXT", "ab", 1, 1, {typed("\n"), typed("\r")}, "ab", 1, 1},
-    {"TabKeyInsertsBlankInMultiLine", "TEXT", "ab", 1, 1, {{"\t", {kTab}, ""}}, "a b", 2, 2},
+    {"TabKeyInsertsBlankInMultiLine", "TEXT", "ab", 1, 1, {{"\t", {kTab}, "", ""}}, "a b", 2, 2},
     {"TypedTabByteAloneDropped", "TEXT", "ab", 1, 1, {typed("\t")}, "ab", 1, 1},
     {"NumberFilter", "NUMBERTEXT", "", 0, 0, {typed("2a0")}, "20", 2, 2},
     {"NumberKeepsSignPointExponent", "NUMBERTEXT", "", 0, 0, {typed("-1.5e-3")}, "-1.5e-3", 7, 7},
     {"NumberDropsPlusCommaBlankLetters", "NUMBERTEXT", "7", 1, 1, {typed("+, xE\xE4")}, "7", 1, 1},
     {"ControlBytesNotInserted", "TEXT", "", 0, 0, {typed("a\x01\x03\x16\r\x1f" "b")}, "ab", 2, 2},
-    {"CtrlCAndCtrlVChangeNothing", "TEXT", "hello", 1, 3, {keys({kCtrl, kC}), keys({kCtrl, kV})}, "hello", 1, 3},
+    {"CopyThenPasteAtTheEnd", "TEXT", "hello", 3, 1, {keys({kCtrl, kC}), keys({kEnd}), keys({kCtrl, kV})},
+     "helloel", 7, 7},
+    {"PasteReplacesSelection", "TEXT", "hello", 1, 3, {paste("XYZ")}, "hXYZlo", 4, 4},
+    {"PasteIntoNumberKeepsWhatItsFilterTakes", "NUMBERTEXT", "", 0, 0, {paste("2451545.5 JD")}, "2451545.5", 9, 9},
+    {"PasteIntoOneLineDropsLineBreaksAndControls", "SINGLETEXT", "", 0, 0, {paste("ab\r\ncd\t\x01\n")}, "abcd", 4, 4},
+    {"PasteIntoMultiLineKeepsLineBreaks", "TEXT", "", 0, 0, {paste("ab\r\ncd\t\x01\n")}, "ab\ncd\n", 6, 6},
+    {"PastedUtf8ArrivesAsLatin1", "SINGLETEXT", "", 0, 0, {paste("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC" "5")},
+     "Gr\xFC\xDF" "e 5", 7, 7},
+    {"PasteOfNothingKeepsTheSelection", "TEXT", "hello", 1, 3, {keys({kCtrl, kV})}, "hello", 1, 3},
+    {"PasteOfLettersIntoANumberKeepsTheSelection", "NUMBERTEXT", "12", 0, 2, {paste("abc")}, "12", 0, 2},
+    {"TwoPressesPasteTwice", "SINGLETEXT", "x", 1, 1, {paste("ab"), paste("cd")}, "xabcd", 5, 5},
+    {"TypedThenPasted", "SINGLETEXT", "", 0, 0, {{"1", {kCtrl, kV}, "", "23"}}, "123", 3, 3},
     {"Latin1Inserted", "SINGLETEXT", "", 0, 0, {typed("\xE4\xF6")}, "\xE4\xF6", 2, 2},
     {"InkeyDigits", "NUMBERTEXT", "", 0, 0, {inkey("12")}, "12", 2, 2},
     {"InkeyFilteredByteByByte", "NUMBERTEXT", "", 0, 0, {inkey("1a2")}, "12", 2, 2},
@@ -110,10 +124,11 @@ const std::vector<EditCase> kEditCases = {
     {"NegativeSelectionBackspace", "TEXT", "abc", -5, -1, {keys({kBackspace})}, "abc", 0, 0},
     {"SelectionBeyondEndClamped", "SINGLETEXT", "abc", 9, 9, {typed("x")}, "abcx", 4, 4},
     {"ReadOnlyTakesNoText", "TEXT", "hello", 2, 2,
-     {typed("x"), keys({kBackspace}), keys({kDelete}), {"\t", {kTab}, ""}, inkey("y")}, "hello", 2, 2, 1},
+     {typed("x"), keys({kBackspace}), keys({kDelete}), {"\t", {kTab}, "", ""}, inkey("y")}, "hello", 2, 2, 1},
     {"ReadOnlyMovesAndSelects", "SINGLETEXT", "hello", 2, 2, {keys({kLeft}), keys({kShift, kRight})}, "hello", 1, 2, 1},
     {"ReadOnlyOtherValues", "NUMBERTEXT", "12", 2, 2, {typed("3"), keys({kLeft}), keys({kBackspace})}, "12", 1, 1, 2},
     {"ReadOnlyNegative", "TEXT", "12", 2, 2, {typed("3"), keys({kDelete}), keys({kLeft})}, "12", 1, 1, -1},
+    {"ReadOnlyTakesNoPaste", "NUMBERTEXT", "12", 0, 2, {paste("34")}, "12", 0, 2, 1},
 };
 
 class EditScript : public TextWidgetTest, public ::testing::WithParamInterface<EditCase> {};
@@ -133,10 +148,14 @@ TEST_P(EditScript, EndsWithTextAndSelection) {
             Tavix_set("", "INKEY", s.inkey);
             frame();
         }
+        if (!s.clipboard.empty()) headless::set_clipboard(s.clipboard);
         if (!s.keys.empty()) {
             // A typed byte queued with the keys arrives in the frame they go down.
             headless::type_text(s.typed);
             for (int k : s.keys) headless::set_key(k, true);
+            // With Ctrl the last key is pressed as the window backend reports
+            // it, a stroke in the input stream: Ctrl+V pastes on its press.
+            if (s.keys.size() > 1 && s.keys.front() == kCtrl) headless::press_key(s.keys.back());
             frame();
             for (int k : s.keys) headless::set_key(k, false);
             frames(static_cast<int>(s.typed.size()) + 1);
@@ -263,6 +282,52 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     headless::set_key(kRight, false);
     frame();
     EXPECT_EQ(text("f"), "aXbcdefghijklmnop");
+}
+
+// Ctrl+C copies the selection, whichever end it started from and also from a
+// read-only field, and leaves the field as it was; without a selection the
+// clipboard keeps what it held. Latin-1 reaches the system as UTF-8.
+TEST_F(TextInputTest, CtrlCCopiesTheSelection) {
+    struct Case {
+        int readonly, selstart, selend;
+        std::string want_utf8;
+    };
+    for (const Case& c : {Case{0, 4, 1, "r\xC3\xBC\xC3\x9F"}, Case{1, 0, 7, "Gr\xC3\xBC\xC3\x9F" "e 5"},
+                         Case{0, 2, 2, "before"}, Case{1, 2, 2, "before"}}) {
+        Tavix_singletext("f", "Gr\xFC\xDF" "e 5", 200);
+        Tavix_set("f", "READONLY", std::to_string(c.readonly));
+        frames(2);
+        focus_with_selection("f", c.selstart, c.selend);
+        headless::set_clipboard("before");
+        tap({kCtrl, kC});
+        EXPECT_EQ(headless::clipboard(), c.want_utf8) << c.readonly << " " << c.selstart << ".." << c.selend;
+        EXPECT_EQ(text("f"), "Gr\xFC\xDF" "e 5");
+        EXPECT_EQ(at("f", "SELSTART"), c.selstart);
+        EXPECT_EQ(at("f", "SELEND"), c.selend);
+    }
+}
+
+// Held down, Ctrl+V pastes once, however long the key repeat runs; a new press
+// of V with Ctrl still held pastes again.
+TEST_F(TextInputTest, HeldCtrlVPastesOncePerPress) {
+    Tavix_singletext("f", "", 200);
+    frames(2);
+    focus_with_selection("f", 0, 0);
+    headless::set_clipboard("ab");
+    headless::set_key(kCtrl, true);
+    headless::set_key(kV, true);
+    headless::press_key(kV);
+    frames(60);
+    EXPECT_EQ(text("f"), "ab");
+    headless::set_key(kV, false);
+    frame();
+    headless::set_key(kV, true);
+    headless::press_key(kV);
+    frames(30);
+    headless::set_key(kV, false);
+    headless::set_key(kCtrl, false);
+    frame();
+    EXPECT_EQ(text("f"), "abab");
 }
 
 // The repeat belongs to no field: Tab that moved the focus does not act again

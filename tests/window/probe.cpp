@@ -6,7 +6,7 @@
 //   probe lit WID                 pixels of the window that aren't black
 //   probe region WID X Y W H      digest of a box of the window's pixels
 //   probe close WID               asks the window to close as a window manager does
-//   probe layout ID...            "x y w h" of converter widgets, one line each
+//   probe layout ID...            "x y w h" of converter widgets on either page, one line each
 //   probe expect ID TEXT          digest of widget ID's box when it holds TEXT
 //   probe expect ID TEXT focused  the same with the field focused, caret at the end
 //   probe frame TIME              digest of the whole idle frame of a program started
@@ -22,12 +22,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/converter.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
+#include "tavix/widgets/widgets.h"
 
 #ifndef CORVANE_SOURCE_DIR
 #define CORVANE_SOURCE_DIR "."
@@ -162,14 +164,22 @@ void box_of(const std::string& id, int& x, int& y, int& w, int& h) {
     h = static_cast<int>(Tavix_get(id, "HEIGHT"));
 }
 
+// A widget of the second page has a place only while that page shows.
 int layout(int argc, char** argv) {
     start_headless();
-    turns(3);
-    for (int i = 2; i < argc; ++i) {
-        int x, y, w, h;
-        box_of(argv[i], x, y, w, h);
-        std::printf("%d %d %d %d\n", x, y, w, h);
+    std::vector<std::string> boxes(static_cast<size_t>(argc));
+    for (const int page : {0, 1}) {
+        Tavix_selecttab("tab", page);
+        turns(3);
+        for (int i = 2; i < argc; ++i) {
+            if (!boxes[static_cast<size_t>(i)].empty() || Tavix_get(argv[i], "HIDE") != 0) continue;
+            int x, y, w, h;
+            box_of(argv[i], x, y, w, h);
+            boxes[static_cast<size_t>(i)] = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) +
+                                            " " + std::to_string(h);
+        }
     }
+    for (int i = 2; i < argc; ++i) std::printf("%s\n", boxes[static_cast<size_t>(i)].c_str());
     return 0;
 }
 
@@ -207,6 +217,11 @@ int expect(const std::string& id, const std::string& text, bool focused) {
     // The first frame selects the tab page, which hides and shows its widgets
     // and so gives up any focus set before.
     turns(1);
+    // A widget of the second page shows only with its page.
+    if (Tavix_get(id, "HIDE") != 0) {
+        Tavix_selecttab("tab", 1);
+        turns(1);
+    }
     if (focused) {
         Tavix_set("", "FOCUS", id);
         Tavix_set(id, "SELSTART", string_from_int(static_cast<int>(text.size())));
