@@ -29,3 +29,6 @@ std::string language_of_locale(const std::string& name);
 std::string latin1_from_utf8(std::string_view utf8);
 // UTF-8 of a Latin-1 text, byte for byte.
 std::string utf8_from_latin1(std::string_view latin1);
+// The same for UTF-16, whose code units up to 0xFF are the Latin-1 characters.
+std::string latin1_from_utf16(std::u16string_view utf16);
+std::u16string utf16_from_latin1(std::string_view latin1);

@@ -1,5 +1,5 @@
-// Latin-1 texts to and from UTF-8, the encoding in which the window system
-// hands text over (typed text and the clipboard).
+// Latin-1 texts to and from UTF-8 and UTF-16, the encodings in which the
+// window systems hand text over (typed text and the clipboard).
 #include <string>
 #include <string_view>
 
@@ -64,5 +64,22 @@ std::string utf8_from_latin1(std::string_view latin1) {
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
+    return out;
+}
+
+std::string latin1_from_utf16(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    // A surrogate pair stands for a character beyond U+FFFF: both halves lie
+    // above 0xFF and go with it.
+    for (const char16_t unit : utf16)
+        if (unit <= 0xFF) out.push_back(static_cast<char>(unit));
+    return out;
+}
+
+std::u16string utf16_from_latin1(std::string_view latin1) {
+    std::u16string out;
+    out.reserve(latin1.size());
+    for (const char ch : latin1) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(ch)));
     return out;
 }

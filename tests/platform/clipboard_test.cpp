@@ -39,6 +39,17 @@ TEST(Utf8, EveryLatin1ByteMakesTheRoundTrip) {
     EXPECT_EQ(latin1_from_utf8(utf8), all);
 }
 
+TEST(Utf16, Latin1IsTheFirst256CodeUnitsAndNothingElseComesThrough) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    const std::u16string utf16 = utf16_from_latin1(all);
+    ASSERT_EQ(utf16.size(), 256u);
+    EXPECT_EQ(utf16[0xE4], u'\u00E4');
+    EXPECT_EQ(latin1_from_utf16(utf16), all);
+    // U+0100, the euro sign and an emoji (a surrogate pair) are dropped.
+    EXPECT_EQ(latin1_from_utf16(u"a\u0100b\u20AC" "c\U0001F600" "d\u00FF\r\n"), "abcd\xFF\r\n");
+}
+
 TEST(HeadlessClipboard, HoldsUtf8AndIsReadAndWrittenAsLatin1) {
     headless::reset();
     EXPECT_EQ(clipboard_text(), "");
