@@ -160,22 +160,67 @@ void raster_triangle(Vertex a, Vertex b, Vertex c) {
     // Per pixel step in x, each edge function changes by -(v.y - u.y) * kSub.
     const int64_t step0 = -(c.y - b.y) * kSub, step1 = -(a.y - c.y) * kSub, step2 = -(b.y - a.y) * kSub;
 
+    // A graded triangle's colour is (w0 * ca + w1 * cb + w2 * cc + area / 2) / area
+    // for each channel. The numerator grows by a constant per pixel, so it is
+    // kept as quotient and remainder (floored) and stepped without dividing;
+    // inside the triangle it is never negative, where floor and the truncating
+    // division agree.
+    struct Channel {
+        int64_t q = 0, rem = 0, dq = 0, drem = 0;
+        void start(int64_t n, int64_t step, int64_t area) {
+            q = floor_div(n, area);
+            rem = n - q * area;
+            dq = floor_div(step, area);
+            drem = step - dq * area;
+        }
+        void advance(int64_t area) {
+            q += dq;
+            rem += drem;
+            if (rem >= area) {
+                rem -= area;
+                ++q;
+            }
+        }
+    };
+    Channel ch[3];
+    const int ca[3] = {a.r, a.g, a.b}, cb[3] = {b.r, b.g, b.b}, cc[3] = {c.r, c.g, c.b};
+    const int64_t half = area / 2;
+
+    const int64_t bias[3] = {bias0, bias1, bias2}, step[3] = {step0, step1, step2};
     for (int64_t py = py0; py < py1; ++py) {
         const int64_t sy = py * kSub + kSub / 2;
         const int64_t sx = px0 * kSub + kSub / 2;
-        int64_t w0 = edge(b, c, sx, sy), w1 = edge(c, a, sx, sy), w2 = edge(a, b, sx, sy);
-        for (int64_t px = px0; px < px1; ++px, w0 += step0, w1 += step1, w2 += step2) {
-            if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
-            uint32_t rgb = flat_rgb;
-            if (!flat) {
-                const int64_t half = area / 2;
-                int64_t r = (w0 * a.r + w1 * b.r + w2 * c.r + half) / area;
-                int64_t g = (w0 * a.g + w1 * b.g + w2 * c.g + half) / area;
-                int64_t bl = (w0 * a.b + w1 * b.b + w2 * c.b + half) / area;
-                rgb = static_cast<uint32_t>(std::clamp<int64_t>(r, 0, 255) | (std::clamp<int64_t>(g, 0, 255) << 8) |
-                                            (std::clamp<int64_t>(bl, 0, 255) << 16));
+        int64_t w[3] = {edge(b, c, sx, sy), edge(c, a, sx, sy), edge(a, b, sx, sy)};
+        // The row's pixels px0 + t inside the triangle: each edge function
+        // plus its bias is a line in t that must not be negative, so they
+        // form one run [lo, hi], found without testing every pixel.
+        int64_t lo = 0, hi = px1 - px0 - 1;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            const int64_t v = w[k] + bias[k];
+            if (step[k] > 0) {
+                if (v < 0) lo = std::max(lo, -floor_div(v, step[k]));   // ceil(-v / step)
+            } else if (step[k] < 0) {
+                if (v < 0) hi = -1;
+                else hi = std::min(hi, floor_div(v, -step[k]));
+            } else if (v < 0) {
+                hi = -1;
             }
-            put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
+        }
+        if (lo > hi) continue;
+        for (int k = 0; k < 3; ++k) w[k] += lo * step[k];
+        uint32_t* row = &at(static_cast<int>(px0 + lo), static_cast<int>(py));
+        if (flat) {
+            for (int64_t t = lo; t <= hi; ++t) put_flat(*row++, flat_rgb);
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            ch[k].start(w[0] * ca[k] + w[1] * cb[k] + w[2] * cc[k] + half, step0 * ca[k] + step1 * cb[k] + step2 * cc[k],
+                        area);
+        for (int64_t t = lo; t <= hi; ++t) {
+            put_flat(*row++, static_cast<uint32_t>(std::clamp<int64_t>(ch[0].q, 0, 255) |
+                                                   (std::clamp<int64_t>(ch[1].q, 0, 255) << 8) |
+                                                   (std::clamp<int64_t>(ch[2].q, 0, 255) << 16)));
+            for (Channel& k : ch) k.advance(area);
         }
     }
 }
@@ -226,11 +271,16 @@ void draw_line(int x1, int y1, int x2, int y2, int colour) {
     const int64_t dminor = xmajor ? dy : dx;
     const int64_t minor0 = xmajor ? ay : ax;
     const int64_t sgn = dmajor > 0 ? 1 : -1;
+    // Products of two numbers below 2^30 fit 64 bits: every line on a screen.
+    const bool small = n < (int64_t{1} << 30) && (dminor < 0 ? -dminor : dminor) < (int64_t{1} << 30);
     for (int64_t i = i0; i <= i1; ++i) {
         const int64_t mj = major0 + sgn * i;
-        // i and dminor can each reach 2^33 (ints plus the origin): their
+        // i and dminor can each reach 2^33 (ints plus the origin): then their
         // product needs more than 64 bits.
-        const int64_t mn = minor0 + static_cast<int64_t>(floor_div128(static_cast<__int128>(2 * i) * dminor + n, 2 * n));
+        const int64_t mn =
+            minor0 + (dminor == 0 ? 0
+                      : small   ? floor_div(2 * i * dminor + n, 2 * n)
+                                : static_cast<int64_t>(floor_div128(static_cast<__int128>(2 * i) * dminor + n, 2 * n)));
         const int64_t px = xmajor ? mj : mn, py = xmajor ? mn : mj;
         if (inside_clip(px, py)) put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
     }

@@ -94,17 +94,28 @@ int ceil_to_int(double v) {
 
 void draw_cell(const Font& f, int code, int from_col, int64_t x, int64_t y) {
     using canvas::state;
+    if (from_col >= f.cw) return;
     const int ox = (code % 16) * f.cw, oy = (code / 16) * f.ch;
-    for (int j = 0; j < f.ch; ++j) {
-        const int64_t py = y + j;
-        if (py < state.clip_y0 || py >= state.clip_y1) continue;
+    // The cell's columns and rows that fall inside the clip box.
+    auto within = [](int64_t v, int lo, int hi) { return static_cast<int>(std::clamp<int64_t>(v, lo, hi)); };
+    const int i0 = within(state.clip_x0 - x + from_col, from_col, f.cw);
+    const int i1 = within(state.clip_x1 - x + from_col, from_col, f.cw);
+    const int j0 = within(state.clip_y0 - y, 0, f.ch);
+    const int j1 = within(state.clip_y1 - y, 0, f.ch);
+    const bool opaque_writes = state.blend == canvas::Blend::Off;
+    for (int j = j0; j < j1; ++j) {
+        const int py = static_cast<int>(y + j);
         const uint32_t* row = &f.img[static_cast<size_t>(oy + j) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox)];
-        for (int i = from_col; i < f.cw; ++i) {
-            const int64_t px = x + (i - from_col);
-            if (px < state.clip_x0 || px >= state.clip_x1) continue;
+        uint32_t* dst = &canvas::screen.px[static_cast<size_t>(py) * static_cast<size_t>(canvas::screen.w)];
+        for (int i = i0; i < i1; ++i) {
             const uint32_t p = row[i];
-            if ((p >> 24) == 0) continue;
-            canvas::put_image_pixel(static_cast<int>(px), static_cast<int>(py), p & 0xFFFFFFu, static_cast<int>(p >> 24));
+            const int pa = static_cast<int>(p >> 24);
+            if (pa == 0) continue;
+            const int px = static_cast<int>(x + (i - from_col));
+            if (opaque_writes && pa == 255)
+                dst[px] = p & 0xFFFFFFu;
+            else
+                canvas::put_image_pixel(px, py, p & 0xFFFFFFu, pa);
         }
     }
 }

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/canvas.h"
 #include "platform/internal.h"
@@ -27,7 +29,8 @@ struct Window {
 
 Window g;
 
-void sleep_ms(double ms) { SDL_Delay(static_cast<Uint32>(ms)); }
+// To the microsecond, so the frame pacing wakes once a frame, not twice.
+void sleep_ms(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
 
 double now_ms() {
     const Uint64 t = SDL_GetPerformanceCounter() - g.start;
