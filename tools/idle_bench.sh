@@ -21,26 +21,18 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
+# shellcheck source=../tests/window/window_wait.bash
+source "$root/tests/window/window_wait.bash"
 
 if [ -z "${CORVANE_BENCH_IN_XVFB:-}" ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j4 --target corvane corvane_bare_presenter >/dev/null
-  # Our own display, numbered by the server itself (-displayfd); -noreset keeps
-  # it up between the short xdotool connections.
   export CORVANE_BENCH_IN_XVFB=1
   xtmp=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$xtmp/display" 2>"$xtmp/log" &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$xtmp"' EXIT
-  for _ in $(seq 1 300); do
-    [ -s "$xtmp/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$xtmp/display" ] || { echo "idle_bench: the virtual display did not start" >&2; cat "$xtmp/log" >&2; exit 1; }
-  mkdir -m 700 "$xtmp/run"
+  trap 'kill "${xvfb:-}" 2>/dev/null; wait "${xvfb:-}" 2>/dev/null; rm -rf "$xtmp"' EXIT
+  start_own_display "$xtmp"
   set +e
-  DISPLAY=":$(head -n1 "$xtmp/display")" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$seconds"
+  DISPLAY="$display" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$seconds"
   rc=$?
   set -e
   exit "$rc"

@@ -7,30 +7,16 @@ set -euo pipefail
 bin="${1:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
 probe="${2:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=window_wait.bash
+source "$here/window_wait.bash"
 if [ -z "${CORVANE_IN_XVFB:-}" ]; then
-  # Our own server rather than xvfb-run -a: that one picks a display number by
-  # looking for lock files, which tests started side by side can race for.
-  # With -displayfd the server takes a free number itself and writes it down
-  # once it accepts connections. -noreset: without it the server resets each
-  # time its last client leaves (a finished xdotool call), and refuses the
-  # connections that arrive meanwhile, the program's own among them.
+  # Each test in a fresh display of its own.
   export CORVANE_IN_XVFB=1
   xtmp=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$xtmp/display" 2>"$xtmp/log" &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$xtmp"' EXIT
-  for _ in $(seq 1 300); do
-    [ -s "$xtmp/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ! [ -s "$xtmp/display" ]; then
-    echo "FAIL: the virtual display did not start"; cat "$xtmp/log"; exit 1
-  fi
-  # Mesa and SDL look for a runtime directory; give them one of their own.
-  mkdir -m 700 "$xtmp/run"
+  trap 'kill "${xvfb:-}" 2>/dev/null; wait "${xvfb:-}" 2>/dev/null; rm -rf "$xtmp"' EXIT
+  start_own_display "$xtmp"
   set +e
-  DISPLAY=":$(head -n1 "$xtmp/display")" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$bin" "$probe"
+  DISPLAY="$display" XDG_RUNTIME_DIR="$xtmp/run" bash "$0" "$bin" "$probe"
   rc=$?
   set -e
   exit "$rc"
@@ -42,9 +28,6 @@ fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
-
-# shellcheck source=window_wait.bash
-source "$here/window_wait.bash"
 
 start_program() {
   "$bin" &
