@@ -71,7 +71,6 @@ void frame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::reset_toolkit();
-    tavix_reset_key_repeat();
     fuzz::Reader in(data, size);
     build(in);
     frames_left = kMaxFrames;

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
+#include "tavix/model/runtime.h"
 #include "tavix/widgets/widgets.h"
 
 namespace {
@@ -33,13 +35,6 @@ constexpr int kKeyDown = 208;
 constexpr int kKeyDelete = 211;
 
 constexpr double kRepeatMs = 150.0;
-
-// The key that acted last and when the keys were last examined (whole
-// milliseconds), shared by all fields of all dialogs. The time is kept as a
-// number: an int runs out after 24 days of running, and the repeat would then
-// act in every frame.
-int st_lastkey = 0;
-double st_lasttime = 0;
 
 int clamp_pos(int pos, int len) {
     if (pos < 0) return 0;
@@ -63,84 +58,162 @@ std::string filter_input(const std::string& a_Str, int bSingleText, int bIsNumbe
     return out;
 }
 
-}  // namespace
+// The editing keys of one call: from the dialog's INKEY, the platform's input
+// stream and the held keys.
+struct EDIT_KEYS {
+    std::string a_Str;  // the text to insert
+    int del = 0;
+    int backsp = 0;
+    int tab = 0;
+    int shift = 0;
+    int copy = 0;   // Ctrl+C
+    int paste = 0;  // Ctrl+V, from its press only
+    int xkey = 0;
+    int ykey = 0;
+    int jump = 0;  // one-line fields: -1 Home, 1 End
+    // The line search takes a point in the field's own coordinates, as a click
+    // gives it, and the text starts half a cell in from the field's left edge.
+    // The stored caret is measured from the text's start, so Up and Down shift
+    // it by that half cell to land on the caret's own column; Home and End set
+    // an x that lies before the first or past the last character anyway.
+    int seek_dx = 0;
+    // End in a multi-line field: the line search at x WIDTH finds nothing on a
+    // line that wraps and would run on to a later line, so End goes to the
+    // start of the next line and one position back, before the blank or line
+    // break that ends the caret's line.
+    int end_of_line = 0;
+};
 
-void tavix_reset_key_repeat() {
-    st_lastkey = 0;
-    st_lasttime = 0;
-}
-
-void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
-                       int bIsNumber) {
-    // ---- Measuring and the mouse ----
-    int tx = 0, ty_cell = 0;
-    font_size(tx, ty_cell);
-    // The line height; a font always has one, the guard keeps the divisions safe.
-    const int ty = tavix_text_cell_height();
-    const long long offset_ll = static_cast<long long>(ty) * wdg.scroll;
-    const int offset = int_from_double(static_cast<double>(offset_ll));
-    const int txwidth = tavix_text_wrap_width(wdg, bSingleText);
-
-    // Every point inside a one-line field's height lies on its only line.
-    if (bSingleText && my > 0 && my < wdg.height) my = 1;
-
+// The number of lines the field can scroll by, from the height of its text.
+void set_scroll_range(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int bSingleText, int ty, int txwidth) {
     const int txheight = tavix_render_text(tavix_vals, wdg, 0, 0, txwidth, 0, 0);
     const long long over = static_cast<long long>(txheight) - wdg.height;
     long long range = over > 0 ? over / ty : 0;
     // A multi-line field whose last line is only partly hidden must still scroll.
     if (range > 0 || (!bSingleText && over > 0)) range += 1;
     wdg.scrollmax = int_from_double(static_cast<double>(range));
+}
 
-    const int sb = tavix_handle_scrollbar(tavix_vals, wdg, mx, my, b1, b2, wdg.height);
-
-    if (mx >= 0 && static_cast<double>(mx) < wdg.width - 1.5 * tx * sb && my >= 0 && my < wdg.height) {
-        if (b1 == 1 && !string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
-            // Strokes typed while no field listened are not meant for this one.
-            drop_input();
-            Tavix_setfocus(wdg.id_Str);
-            if (wdg.readonly == 0 && TAVIX_IN_INPUT_DLG == 0 && TAVIX_AUTO_INPUT_DLG != 0) {
-                tavix_vals.kick = 2;
-                tavix_vals.kickid_Str = wdg.id_Str;
-                Tavix_setfocus("");
-            }
-        } else {
-            if (b1 == 0 && read_mouse_axis(3) != 0) b1 = 1;  // a drag
-            if (b1 != 0) {
-                const int pos = tavix_render_text(tavix_vals, wdg, mx, int_from_double(static_cast<double>(my) + offset),
-                                                  txwidth, 0, 1);
-                if (b1 == -1) {
-                    wdg.selstart = pos;
-                    b1 = 1;
-                }
-                if (b1 == 1) wdg.selend = pos;
-            }
+// A click gives the field the focus (or, with automatic input, asks for the
+// input dialog); in the focused field a press, drag and release select.
+// `text_y` is the pointer's y in the text (the scroll added), `sb` whether the
+// scrollbar is shown.
+void select_with_mouse(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int text_y, int b1, int sb, int tx,
+                       int txwidth) {
+    if (!(mx >= 0 && static_cast<double>(mx) < wdg.width - 1.5 * tx * sb && my >= 0 && my < wdg.height)) return;
+    if (b1 == 1 && !string_eq(tavix_vals.focus_Str, wdg.id_Str)) {
+        // Strokes typed while no field listened are not meant for this one.
+        drop_input();
+        Tavix_setfocus(wdg.id_Str);
+        if (wdg.readonly == 0 && TAVIX_IN_INPUT_DLG == 0 && TAVIX_AUTO_INPUT_DLG != 0) {
+            tavix_vals.kick = kTavixRequestTextInput;
+            tavix_vals.kickid_Str = wdg.id_Str;
+            Tavix_setfocus("");
         }
+        return;
     }
+    if (b1 == 0 && read_mouse_axis(3) != 0) b1 = 1;  // a drag
+    if (b1 == 0) return;
+    const int pos = tavix_render_text(tavix_vals, wdg, mx, text_y, txwidth, 0, 1);
+    if (b1 == -1) {
+        wdg.selstart = pos;
+        b1 = 1;
+    }
+    if (b1 == 1) wdg.selend = pos;
+}
 
-    // ---- The keyboard, only for the focused field ----
-    if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
+// The editing keys that are down (as `down` tells) into k; Home and End move
+// the caret the line search starts from. Returns the key that acted, for the
+// repeat (0: none).
+template <class DOWN>
+int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
+    int lastkey = 0;
+    if (down(kKeyDown)) {
+        k.ykey += 1;
+        if (k.ykey > 0) lastkey = kKeyDown;
+    }
+    if (down(kKeyUp)) {
+        k.ykey -= 1;
+        if (k.ykey < 0) lastkey = kKeyUp;
+    }
+    if (down(kKeyLeft)) {
+        k.xkey -= 1;
+        if (k.xkey < 0) lastkey = kKeyLeft;
+    }
+    if (down(kKeyRight)) {
+        k.xkey += 1;
+        if (k.xkey > 0) lastkey = kKeyRight;
+    }
+    if (down(kKeyDelete)) {
+        k.del = 1;
+        lastkey = kKeyDelete;
+    }
+    if (down(kKeyTab)) {
+        k.tab = 1;
+        k.a_Str = " ";
+        lastkey = kKeyTab;
+    }
+    if (down(kKeyBackspace)) k.backsp = 1;
+    if (k.backsp) lastkey = kKeyBackspace;
+    if (down(kKeyLeftShift) || down(kKeyRightShift)) k.shift = 1;
+    if (down(kKeyLeftCtrl) && down(kKeyC)) {
+        k.copy = 1;
+        lastkey = kKeyLeftCtrl;
+    }
+    if (down(kKeyLeftCtrl) && down(kKeyV)) {
+        k.paste = 1;
+        lastkey = kKeyLeftCtrl;
+    }
+    if (down(kKeyHome)) {
+        wdg.caretx = 0;
+        k.seek_dx = 0;
+        if (bSingleText) {
+            k.jump = -1;
+        } else {
+            wdg.carety += ty;
+            k.ykey = -1;
+        }
+        lastkey = kKeyHome;
+    }
+    if (down(kKeyEnd)) {
+        wdg.caretx = wdg.width;
+        k.seek_dx = 0;
+        if (bSingleText) {
+            k.jump = 1;
+        } else {
+            wdg.carety += ty;
+            k.ykey = -1;
+            k.end_of_line = 1;
+        }
+        lastkey = kKeyEnd;
+    }
+    return lastkey;
+}
 
+// Reads the editing keys of the focused field. The key repeat lives here: a
+// held key acts once, then again in the first frame kRepeatMs after it last
+// acted. Home and End move the caret the line search starts from.
+EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    EDIT_KEYS k;
     const double now = timer_ms();
-    const double since = now - st_lasttime;
-    // A clock that went back (a restarted timer) ends any repeat wait.
-    int lastkey = (since >= 0.0 && since <= kRepeatMs) ? st_lastkey : 0;
+    int lastkey = now - rt.key_last_time <= kRepeatMs ? rt.key_last : 0;
 
     // Typed characters and key presses come from the platform's input stream
     // in the order the user made them, one stroke a call: a key press at the
     // front acts now, even when the key is up again by this frame; one that
     // waits behind typed characters holds every key back until they are taken.
     // With no press waiting, held keys act by the repeat rule.
-    std::string a_Str;
     int stroke_key = 0, stroke_shift = 0, stroke_ctrl = 0;
     if (!tavix_vals.inkey_Str.empty()) {
-        a_Str = tavix_vals.inkey_Str;
+        k.a_Str = tavix_vals.inkey_Str;
         tavix_vals.inkey_Str = "";
         lastkey = 0;
-        debug_output("tavix_inpkey: " + a_Str + "\n");
+        debug_output("tavix_inpkey: " + k.a_Str + "\n");
     } else {
         stroke_key = read_key_press(stroke_shift, stroke_ctrl);
-        if (stroke_key == 0) a_Str = read_typed_char();
-        if (!a_Str.empty()) debug_output("INKEY: " + a_Str + "\n");
+        if (stroke_key == 0) k.a_Str = read_typed_char();
+        if (!k.a_Str.empty()) debug_output("INKEY: " + k.a_Str + "\n");
     }
     auto down = [&](int scancode) {
         if (stroke_key == 0) return key_down(scancode) != 0;
@@ -151,181 +224,137 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     const bool examine =
         stroke_key != 0 || (key_press_waiting() == 0 && (lastkey == 0 || key_down(lastkey) == 0));
 
-    int del = 0, backsp = 0, tab = 0, shift = 0, keycopy = 0, keypaste = 0;
-    int xkey = 0, ykey = 0;
-    int jump = 0;  // one-line fields: -1 Home, 1 End
-    // The line search takes a point in the field's own coordinates, as a click
-    // gives it, and the text starts half a cell in from the field's left edge.
-    // The stored caret is measured from the text's start, so Up and Down shift
-    // it by that half cell to land on the caret's own column; Home and End set
-    // an x that lies before the first or past the last character anyway.
-    int seek_dx = tx / 2;
-    // End in a multi-line field: the line search at x WIDTH finds nothing on a
-    // line that wraps and would run on to a later line, so End goes to the
-    // start of the next line and one position back, before the blank or line
-    // break that ends the caret's line.
-    int end_of_line = 0;
-    if (a_Str == "\x09") a_Str = "";
-    if (a_Str == "\x08") {
-        a_Str = "";
-        backsp = 1;
+    k.seek_dx = tx / 2;
+    if (k.a_Str == "\x09") k.a_Str = "";
+    if (k.a_Str == "\x08") {
+        k.a_Str = "";
+        k.backsp = 1;
     }
+    if (!examine) return k;
 
-    if (examine) {
-        lastkey = 0;
-        if (down(kKeyDown)) {
-            ykey += 1;
-            if (ykey > 0) lastkey = kKeyDown;
-        }
-        if (down(kKeyUp)) {
-            ykey -= 1;
-            if (ykey < 0) lastkey = kKeyUp;
-        }
-        if (down(kKeyLeft)) {
-            xkey -= 1;
-            if (xkey < 0) lastkey = kKeyLeft;
-        }
-        if (down(kKeyRight)) {
-            xkey += 1;
-            if (xkey > 0) lastkey = kKeyRight;
-        }
-        if (down(kKeyDelete)) {
-            del = 1;
-            lastkey = kKeyDelete;
-        }
-        if (down(kKeyTab)) {
-            tab = 1;
-            a_Str = " ";
-            lastkey = kKeyTab;
-        }
-        if (down(kKeyBackspace)) backsp = 1;
-        if (backsp) lastkey = kKeyBackspace;
-        if (down(kKeyLeftShift) || down(kKeyRightShift)) shift = 1;
-        if (down(kKeyLeftCtrl) && down(kKeyC)) {
-            keycopy = 1;
-            lastkey = kKeyLeftCtrl;
-        }
-        if (down(kKeyLeftCtrl) && down(kKeyV)) {
-            keypaste = 1;
-            lastkey = kKeyLeftCtrl;
-        }
-        if (down(kKeyHome)) {
-            wdg.caretx = 0;
-            seek_dx = 0;
-            if (bSingleText) {
-                jump = -1;
-            } else {
-                wdg.carety += ty;
-                ykey = -1;
-            }
-            lastkey = kKeyHome;
-        }
-        if (down(kKeyEnd)) {
-            wdg.caretx = wdg.width;
-            seek_dx = 0;
-            if (bSingleText) {
-                jump = 1;
-            } else {
-                wdg.carety += ty;
-                ykey = -1;
-                end_of_line = 1;
-            }
-            lastkey = kKeyEnd;
-        }
-        st_lastkey = lastkey;
-        st_lasttime = std::trunc(now);
-    }
+    rt.key_last = read_keys_down(down, k, wdg, ty, bSingleText);
+    rt.key_last_time = std::trunc(now);
     // A paste comes from the press of V only: held down, Ctrl+V pastes once
     // and not again with the key repeat.
-    if (stroke_key != kKeyV) keypaste = 0;
+    if (stroke_key != kKeyV) k.paste = 0;
+    return k;
+}
 
-    // Copying reads the field only, so read-only fields copy too.
-    if (keycopy && wdg.selstart != wdg.selend) {
-        const int a = clamp_pos(std::min(wdg.selstart, wdg.selend), text_len(wdg));
-        const int b = clamp_pos(std::max(wdg.selstart, wdg.selend), text_len(wdg));
-        if (a < b) set_clipboard_text(string_substring(wdg.text_Str, a, b - a));
-    }
+// Copying reads the field only, so read-only fields copy too.
+void copy_selection(const TAVIX_WIDGET& wdg) {
+    if (wdg.selstart == wdg.selend) return;
+    const int a = clamp_pos(std::min(wdg.selstart, wdg.selend), text_len(wdg));
+    const int b = clamp_pos(std::max(wdg.selstart, wdg.selend), text_len(wdg));
+    if (a < b) set_clipboard_text(string_substring(wdg.text_Str, a, b - a));
+}
 
+// Applies the keys to the clipboard, the text, the caret and the selection.
+// False when there was nothing to apply to the text or Tab moved the focus on.
+bool apply_edit(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, EDIT_KEYS k, int bSingleText, int bIsNumber, int ty,
+                int txwidth) {
+    if (k.copy) copy_selection(wdg);
     if (wdg.readonly != 0) {
-        a_Str = "";
-        del = 0;
-        tab = 0;
-        backsp = 0;
-        keypaste = 0;
+        k.a_Str = "";
+        k.del = 0;
+        k.tab = 0;
+        k.backsp = 0;
+        k.paste = 0;
     }
     // Pasted text takes the road of typed text: the filters, then the edit.
-    if (keypaste) a_Str = clipboard_text();
-
+    if (k.paste) k.a_Str = clipboard_text();
     if (bSingleText) {
-        ykey = 0;
-        if (tab) {
-            Tavix_movefocus(shift ? -1 : 1);
-            return;
+        k.ykey = 0;
+        if (k.tab) {
+            Tavix_movefocus(k.shift ? -1 : 1);
+            return false;
         }
     }
-    a_Str = filter_input(a_Str, bSingleText, bIsNumber);
-
-    if (a_Str.empty() && del == 0 && backsp == 0 && xkey == 0 && ykey == 0 && jump == 0) return;
+    k.a_Str = filter_input(k.a_Str, bSingleText, bIsNumber);
+    if (k.a_Str.empty() && k.del == 0 && k.backsp == 0 && k.xkey == 0 && k.ykey == 0 && k.jump == 0) return false;
 
     // The position one line up or down from the caret (Home and End: the start
     // or the end of the caret's line), in the layout the caret was drawn in.
     auto line_search = [&]() {
-        if (end_of_line) return tavix_render_text(tavix_vals, wdg, 0, wdg.carety, txwidth, 0, 1) - 1;
-        return tavix_render_text(tavix_vals, wdg, wdg.caretx + seek_dx, wdg.carety + ty * ykey, txwidth, 0, 1);
+        if (k.end_of_line) return tavix_render_text(tavix_vals, wdg, 0, wdg.carety, txwidth, 0, 1) - 1;
+        return tavix_render_text(tavix_vals, wdg, wdg.caretx + k.seek_dx, wdg.carety + ty * k.ykey, txwidth, 0, 1);
     };
 
     const int len0 = text_len(wdg);
     int selstart = clamp_pos(wdg.selstart, len0);
     int selend = clamp_pos(wdg.selend, len0);
 
-    if (shift && (xkey != 0 || ykey != 0 || jump != 0)) {
+    if (k.shift && (k.xkey != 0 || k.ykey != 0 || k.jump != 0)) {
         // Selecting: only the caret end moves.
-        selend += xkey;
-        if (ykey != 0) {
-            selend = line_search();
-        }
-        if (jump < 0) selend = 0;
-        if (jump > 0) selend = len0;
+        selend += k.xkey;
+        if (k.ykey != 0) selend = line_search();
+        if (k.jump < 0) selend = 0;
+        if (k.jump > 0) selend = len0;
         wdg.selend = clamp_pos(selend, len0);
-    } else {
-        if (selstart != selend && (del || backsp || !a_Str.empty())) {
-            if (selstart > selend) {
-                const int t = selstart;
-                selstart = selend;
-                selend = t;
-            }
-            wdg.text_Str = string_substring(wdg.text_Str, 0, selstart) + string_substring(wdg.text_Str, selend, -1);
-            del = 0;
-            backsp = 0;
-        }
-        std::string l_Str = string_substring(wdg.text_Str, 0, selstart);
-        std::string r_Str = string_substring(wdg.text_Str, selstart, -1);
-
-        selstart += xkey;
-        if (ykey != 0) {
-            selstart = line_search();
-        }
-        if (jump < 0) selstart = 0;
-        if (jump > 0) selstart = text_len(wdg);
-        if (del) r_Str = string_substring(r_Str, 1, -1);
-        if (backsp) {
-            if (!l_Str.empty()) l_Str.pop_back();
-            selstart -= 1;
-        }
-        if (!a_Str.empty()) {
-            l_Str += a_Str;
-            selstart += static_cast<int>(a_Str.size());
-        }
-        wdg.text_Str = l_Str + r_Str;
-        selstart = clamp_pos(selstart, text_len(wdg));
-        wdg.selstart = selstart;
-        wdg.selend = selstart;
+        return true;
     }
+    if (selstart != selend && (k.del || k.backsp || !k.a_Str.empty())) {
+        if (selstart > selend) std::swap(selstart, selend);
+        wdg.text_Str = string_substring(wdg.text_Str, 0, selstart) + string_substring(wdg.text_Str, selend, -1);
+        k.del = 0;
+        k.backsp = 0;
+    }
+    std::string l_Str = string_substring(wdg.text_Str, 0, selstart);
+    std::string r_Str = string_substring(wdg.text_Str, selstart, -1);
 
-    // Keep the caret in view, one line per call.
+    selstart += k.xkey;
+    if (k.ykey != 0) selstart = line_search();
+    if (k.jump < 0) selstart = 0;
+    if (k.jump > 0) selstart = text_len(wdg);
+    if (k.del) r_Str = string_substring(r_Str, 1, -1);
+    if (k.backsp) {
+        if (!l_Str.empty()) l_Str.pop_back();
+        selstart -= 1;
+    }
+    if (!k.a_Str.empty()) {
+        l_Str += k.a_Str;
+        selstart += static_cast<int>(k.a_Str.size());
+    }
+    wdg.text_Str = l_Str + r_Str;
+    selstart = clamp_pos(selstart, text_len(wdg));
+    wdg.selstart = selstart;
+    wdg.selend = selstart;
+    return true;
+}
+
+// Keeps the caret in view, one line per call.
+void keep_caret_visible(TAVIX_WIDGET& wdg, int ty) {
     const long long top = static_cast<long long>(ty) * wdg.scroll;
     if (static_cast<long long>(wdg.carety) + ty > top + wdg.height && wdg.scroll < wdg.scrollmax) wdg.scroll += 1;
     if (static_cast<long long>(wdg.carety) - ty < static_cast<long long>(ty) * wdg.scroll && wdg.scroll > 0) {
         wdg.scroll -= 1;
     }
+}
+
+}  // namespace
+
+void tavix_reset_key_repeat() {
+    tavix_runtime.key_last = 0;
+    tavix_runtime.key_last_time = 0;
+}
+
+void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
+                       int bIsNumber) {
+    int tx = 0, ty_cell = 0;
+    font_size(tx, ty_cell);
+    // The line height; a font always has one, the guard keeps the divisions safe.
+    const int ty = tavix_text_cell_height();
+    const int offset = int_from_double(static_cast<double>(static_cast<long long>(ty) * wdg.scroll));
+    const int txwidth = tavix_text_wrap_width(wdg, bSingleText);
+
+    // Every point inside a one-line field's height lies on its only line.
+    if (bSingleText && my > 0 && my < wdg.height) my = 1;
+
+    set_scroll_range(tavix_vals, wdg, bSingleText, ty, txwidth);
+    const int sb = tavix_handle_scrollbar(tavix_vals, wdg, mx, my, b1, b2, wdg.height);
+    select_with_mouse(tavix_vals, wdg, mx, my, int_from_double(static_cast<double>(my) + offset), b1, sb, tx, txwidth);
+
+    // The keyboard, only for the focused field.
+    if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
+    const EDIT_KEYS keys = read_editing_keys(tavix_vals, wdg, tx, ty, bSingleText);
+    if (apply_edit(tavix_vals, wdg, keys, bSingleText, bIsNumber, ty, txwidth)) keep_caret_visible(wdg, ty);
 }

@@ -12,7 +12,6 @@ class TextWidgetTest : public TavixTest {
 protected:
     void SetUp() override {
         TavixTest::SetUp();
-        tavix_reset_key_repeat();
         Tavix_pushdialog(0, 0, 320, 240, 0);
     }
 
