@@ -182,7 +182,7 @@ void convertToDate() {
         const long long astronomical = ad ? year : -static_cast<long long>(year);
         bc = astronomical <= 0;
         const long long shown = bc ? 1 - astronomical : astronomical;
-        year = shown > 2147483647LL ? 2147483647 : static_cast<int>(shown);
+        year = int_from_wide(shown);
         Tavix_set("min2", "TEXT", "N/A");
         Tavix_set("sec2", "TEXT", "N/A");
     }
