@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/painters_internal.h"
@@ -119,7 +120,7 @@ TEST_F(PaintersTest, GradedTwoColourBoxShadesTheLeadingBandOnly) {
     tavix_gradient_set_probe(1);
     // Downwards: 40 x 30 at (0, 0). The band is rows 0 .. 10.5.
     tavix_gradient_rect(kRed, kBlue, 0, 0, 40, 30);
-    headless::save_png("graded_vertical.png");
+    const golden::SaveIfFailed picture("graded_vertical");
     EXPECT_GT(red(headless::pixel(20, 0)), 200);
     EXPECT_LT(blue(headless::pixel(20, 0)), 55);
     const uint32_t mid = headless::pixel(20, 5);
@@ -216,7 +217,7 @@ TEST_F(PaintersTest, BoldPrintAddsAHalfCopyOnePixelRight) {
 
     paper();
     tavix_print(text, 10, 10, 1);
-    headless::save_png("bold_print.png");
+    const golden::SaveIfFailed picture("bold_print");
     int copy_only = 0;
     for (int y = 8; y < 8 + h; ++y)
         for (int x = 8; x < 8 + w; ++x) {

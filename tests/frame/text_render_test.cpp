@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
 
@@ -296,7 +297,7 @@ TEST_F(TextRenderTest, DrawnTextPicture) {
     const int h = tavix_render_text(dlg(), w, 4, 4, 120, 1, 0);
     EXPECT_EQ(h, tavix_render_text(dlg(), w, 4, 4, 120, 0, 0));  // drawing and measuring agree
     EXPECT_GT(h, 2 * ch);
-    headless::save_png("text_render.png");
+    const golden::SaveIfFailed picture("text_render");
 }
 
 }  // namespace

@@ -91,6 +91,22 @@ inline std::string mismatch(const std::string& dir, const std::string& name, Sou
            ", " + std::to_string(fy) + "); what was drawn is in " + actual;
 }
 
+// Saves the canvas as <name>.png in the temp folder when its scope ends, only
+// if the test has failed by then: a picture to look at, and no file left
+// behind by a passing test.
+//   const golden::SaveIfFailed picture("bold_print");
+struct SaveIfFailed {
+    explicit SaveIfFailed(std::string name) : name_(std::move(name)) {}
+    SaveIfFailed(const SaveIfFailed&) = delete;
+    SaveIfFailed& operator=(const SaveIfFailed&) = delete;
+    ~SaveIfFailed() {
+        if (!::testing::Test::HasFailure()) return;
+        const std::string path = (std::filesystem::temp_directory_path() / (name_ + ".png")).string();
+        if (headless::save_png(path)) std::printf("what was drawn is in %s\n", path.c_str());
+    }
+    std::string name_;
+};
+
 inline ::testing::AssertionResult matches(const std::string& dir, const std::string& name,
                                           Source source = Source::canvas) {
     const std::string failure = mismatch(dir, name, source);
