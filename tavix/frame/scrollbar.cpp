@@ -44,7 +44,11 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
     if ((left && over_strip) || dragging) {
         tavix_vals.focus_Str = sb_Str;
         // No paging: the position follows the mouse's y along the strip.
-        const int t = max_int(2, height / wdg.scrollmax);
+        int t = max_int(2, height / wdg.scrollmax);
+        // A range of 1 would give a thumb as tall as the strip, with no room
+        // to move: such a list, one item longer than it shows, could never
+        // scroll. Its thumb is the strip's height shared by both positions.
+        if (t >= height) t = max_int(2, height / (wdg.scrollmax + 1));
         const long long d = static_cast<long long>(height) - t;
         if (d > 0) {
             const long long pos = static_cast<long long>(my) * wdg.scrollmax / d;

@@ -9,6 +9,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/painters_internal.h"
@@ -104,6 +105,27 @@ TEST_F(ScrollbarTest, ScriptedDragFollowsTheMouseAndEndsOnRelease) {
         EXPECT_EQ(handle(s.mx, s.my, s.left), 1);
         EXPECT_EQ(wdg.scroll, s.scroll) << "step " << i;
         EXPECT_EQ(dlg.focus_Str, s.focus) << "step " << i;
+    }
+}
+
+// Every range can be dragged from end to end. A range of 1 (a list one item
+// longer than it shows) gets a thumb of half the strip; larger ranges keep
+// theirs (100 / range).
+TEST_F(ScrollbarTest, DragReachesBothEndsOfEveryRange) {
+    struct Case {
+        int range, my, scroll;
+    };
+    const Case cases[] = {
+        {1, 0, 0}, {1, 49, 0}, {1, 50, 1}, {1, 99, 1},
+        {2, 0, 0}, {2, 24, 0}, {2, 25, 1}, {2, 50, 2},
+        {10, 44, 4}, {10, 45, 5}, {10, 90, 10},
+    };
+    for (const Case& c : cases) {
+        wdg.scrollmax = c.range;
+        wdg.scroll = c.scroll == 0 ? c.range : 0;  // start at the other end
+        handle(strip_x(), c.my, true);
+        EXPECT_EQ(wdg.scroll, c.scroll) << "range " << c.range << " y " << c.my;
+        handle(strip_x(), c.my, false);
     }
 }
 
@@ -231,7 +253,7 @@ TEST_F(ScrollbarTest, TrackTakesTheHoverColoursWhileItsThumbIsDragged) {
     wdg.scroll = 5;
     dlg.focus_Str = "SBlist";
     tavix_draw_scrollbar(dlg, wdg, 120, 102, 10, 0);
-    headless::save_png("scrollbar_drag.png");
+    const golden::SaveIfFailed picture("scrollbar_drag");
     const int x = 120 - bw - 1;
     EXPECT_EQ(headless::pixel(x + 1, 1), static_cast<uint32_t>(kHoverBright));
     EXPECT_EQ(headless::pixel(x, 50), static_cast<uint32_t>(kHoverNorm));
