@@ -15,6 +15,9 @@ bool names_hidden_widget(TAVIX_DIALOG& dlg, const std::string& id_Str) {
 // queue and land in it, unseen, when it is shown again. Hiding the widget that
 // holds the focus (or whose scrollbar is being dragged) gives the focus up.
 void drop_hidden_focus() {
+    // With no dialog open there is no focus to give up (Tavix_hide("", 1)
+    // then only writes the lines of its property calls).
+    if (tavix_stack.size() == 0) return;
     TAVIX_DIALOG& dlg = tavix_top();
     const std::string& focus = dlg.focus_Str;
     if (focus.empty()) return;

@@ -99,6 +99,20 @@ TEST_F(HideTest, EmptyIdOrUnknownId) {
     EXPECT_EQ(Tavix_get("nobody", "HIDE"), 1);
 }
 
+// With no dialog open, hiding the empty id writes the lines of its two
+// property calls and nothing else happens, whether it hides or shows.
+TEST(HideNoDialogTest, EmptyIdWritesTheLinesOfItsPropertyCalls) {
+    for (const int bHide : {1, 0}) {
+        reset_tavix();
+        headless::clear_debug_lines();
+        Tavix_hide("", bHide);
+        EXPECT_EQ(headless::debug_text(),
+                  "Tavix_set dialog (\"\") property: HIDE is unknown\nTavix_get$: No active dialog!\n")
+            << "bHide " << bHide;
+        EXPECT_EQ(tavix_stack.size(), 0);
+    }
+}
+
 TEST_F(HideTest, AutomateAppendsLinksUnchecked) {
     Tavix_automate("src", "TEXT", "dst", "CAPTION");
     Tavix_automate("src", "TEXT", "dst", "CAPTION");
