@@ -121,3 +121,10 @@ void file_close(int channel) {
 }
 
 bool file_remove(const std::string& path) { return os::remove_file(path); }
+
+bool file_create_new(const std::string& path) {
+    const os::FileHandle f = os::open_file(path, 2);
+    if (f < 0) return false;
+    os::close_file(f);
+    return true;
+}

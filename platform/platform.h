@@ -122,11 +122,16 @@ int set_current_dir(const std::string& path);                 // 1 done, 0 faile
 // group sorted by name without regard to case. Returns the total count.
 int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files);
 bool file_exists(const std::string& path);                    // an existing non-directory
-// Channels 0..15. Mode 0: write (create or truncate), 1: read, 2: create a new
-// file exclusively (fails when anything exists at path).
+// Channels 0..15, all of them the application's: the platform and the toolkit
+// open none. Mode 0: write (create or truncate), 1: read, 2: create a new file
+// exclusively (fails when anything exists at path).
 bool file_open(int channel, const std::string& path, int mode);
 void file_close(int channel);
 bool file_remove(const std::string& path);
+// Creates an empty file where nothing exists at path (mode 2 of file_open),
+// through a handle of its own that it closes again: no channel is touched.
+// False when the file cannot be created.
+bool file_create_new(const std::string& path);
 
 // ---- System queries and debug ----------------------------------------------------
 // Key without case: "" the platform name ("LINUX" here, "WIN32" on Windows);

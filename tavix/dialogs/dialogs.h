@@ -45,8 +45,6 @@ void tavix_keypad_shift_step();
 // separators, or "" after Cancel, an empty name or a failed check. Initialise
 // is accepted and changes nothing.
 std::string Tavix_pickfile_Str(int bOpen, std::string filterstr_Str = "*.*", int Initialise = 0);
-// The file channel the save check probes on; nothing else in the toolkit uses it.
-constexpr int kTavixProbeChannel = 15;
 // The pieces the chooser works with, for its own use and its tests.
 // Splits a directory text into its prefix ("X:", "/", "~" or "") and components.
 void tavix_split_dir(const std::string& dir_Str, std::string& pre_Str, List<std::string>& bread_Str);

@@ -127,10 +127,9 @@ bool check_ok(const Chooser& c, std::string& full_Str) {
     }
     if (file_exists(full_Str)) return true;  // neither opened nor changed
     // Created only where nothing exists (no link is followed, nothing is
-    // truncated), on the chooser's own channel, and removed again: the check
-    // leaves the disk as it found it.
-    if (!file_open(kTavixProbeChannel, full_Str, 2)) return false;
-    file_close(kTavixProbeChannel);
+    // truncated), through no channel (they are all the application's), and
+    // removed again: the check leaves the disk as it found it.
+    if (!file_create_new(full_Str)) return false;
     file_remove(full_Str);
     return true;
 }

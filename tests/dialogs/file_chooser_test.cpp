@@ -237,6 +237,34 @@ TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
     }
 }
 
+// Whether the process holds the file open (its descriptors on Linux).
+bool held_open(const std::string& path) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code ec2;
+        if (fs::read_symlink(e.path(), ec2) == fs::path(path)) return true;
+    }
+    return false;
+}
+
+// Every file channel is the application's: the save check probes through none,
+// so a file the application holds open on any channel stays open.
+TEST_F(FileChooser, SaveCheckLeavesTheApplicationsChannelsOpen) {
+    if (!fs::is_directory("/proc/self/fd")) GTEST_SKIP() << "no /proc/self/fd to see open files";
+    const std::string log = made_ + "/app.log";
+    for (const int channel : {1, 15}) {
+        ASSERT_TRUE(file_open(channel, log, 0));
+        ASSERT_TRUE(held_open(log));
+        DialogScript s;
+        s.then([] { Tavix_set("tx_file", "TEXT", "fresh"); }).click("bt_ok");
+        s.install();
+        EXPECT_EQ(Tavix_pickfile_Str(0, "*.txt", 0), root_ + "fresh.txt");
+        EXPECT_TRUE(held_open(log)) << "channel " << channel;
+        file_close(channel);
+        EXPECT_FALSE(held_open(log));
+    }
+}
+
 // Without a current directory (it was removed) a typed name has nothing to
 // be relative to: it must not become a path under the root.
 TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
