@@ -88,6 +88,10 @@ void Tavix_popdialog() {
         }
     }
     tavix_stack.remove_at(-1);
+    // What was typed while the popped dialog was on top was meant for it: the
+    // dialog beneath had no input meanwhile and must not get it now (its
+    // resize pass below already runs the focused field's keyboard steps).
+    drop_input();
     if (!tavix_stack.empty()) Tavix_resizedialog(0, 0, 0, 0);
 }
 

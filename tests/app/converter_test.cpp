@@ -191,7 +191,8 @@ TEST_F(ConverterTest, NavyRoutineConvertsTheGapOnlyBeforeChrist) {
     ASSERT_EQ(Tavix_get("type1", "SELECT"), 1);
     clickWidget("convert1");
     EXPECT_EQ(boxes_.size(), 1u);
-    EXPECT_FALSE(text("result1").empty());
+    // 10 October 1582 BC (the astronomical year -1581), Julian calendar, noon.
+    EXPECT_EQ(text("result1"), "  1143880.000000");
 }
 
 TEST_F(ConverterTest, SecondPageReadsAValueBack) {
@@ -319,6 +320,53 @@ TEST_F(ConverterTest, HostileInputNeverCrashes) {
     typeInto("value", std::string(2000, '7'));
     clickWidget("convert2");
     EXPECT_EQ(tavix_stack.size(), 1);
+
+    // Every field holds a text the program could have written: digits, a
+    // point, an exponent, a sign, blanks of the fixed-width value or "N/A".
+    for (const char* id : {"day1", "month1", "year1", "hour1", "min1", "sec1", "result1", "value", "day2", "month2",
+                           "year2", "hour2", "min2", "sec2"}) {
+        const std::string t = text(id);
+        EXPECT_TRUE(t == "N/A" || t.find_first_not_of("0123456789.e- ") == std::string::npos) << id << ": " << t;
+        EXPECT_LE(t.size(), 2000u) << id;
+    }
+    // And a plain conversion afterwards is right in both directions (both
+    // check boxes were clicked an odd number of times: the first is checked).
+    // The long value is selected whole with Home and Shift+End, then replaced.
+    clickWidget("value");
+    headless::press_key(199);
+    headless::set_key(42, true);
+    headless::press_key(207);
+    headless::set_key(42, false);
+    type("51544.5");
+    clickWidget("convert2");
+    const std::pair<const char*, const char*> want[] = {{"day2", "01"}, {"month2", "01"}, {"year2", "2000"},
+                                                        {"hour2", "12"}, {"min2", "N/A"}, {"sec2", "N/A"}};
+    for (const auto& [id, w] : want) EXPECT_EQ(text(id), w) << id;
+    showPage(0);
+    clickWidget("usnavy1");
+    typeInto("year1", "2000");
+    typeInto("month1", "1");
+    typeInto("day1", "1");
+    typeInto("hour1", "12");
+    clickWidget("convert1");
+    EXPECT_EQ(text("result1"), "51544.5");
+}
+
+// Bytes typed while a message box is open were meant for the box, which takes
+// none: they do not land in the field that has the focus once it closes.
+TEST_F(ConverterTest, TypingUnderAMessageBoxLandsNowhere) {
+    typeInto("year1", "0");
+    headless::set_frame_hook([this](int) {
+        if (tavix_stack.size() >= 2 && boxPhase_ == 0) headless::type_text("1999");
+        closeMessageBox();
+    });
+    clickWidget("convert1");
+    turns(6);
+    ASSERT_EQ(boxes_, std::vector<std::string>{"There is no year 0 !"});
+    EXPECT_EQ(Tavix_get_Str("", "FOCUS"), "year1");
+    EXPECT_EQ(text("year1"), "0");
+    type("5");  // the field still takes what is typed for it
+    EXPECT_EQ(text("year1"), "05");
 }
 
 // Clicks reported by the last show, set directly: only the first of the
@@ -407,6 +455,31 @@ TEST_F(ConverterStartTest, StartUpErrorsEndTheProgramWithAFailureCode) {
             ::testing::ExitedWithCode(1), "")
             << c.time;
     }
+}
+
+// The program's own main loop, from its start to ESC: mainProgram builds the
+// converter from the clock (1 January 2000, 12 o'clock), a click on the convert
+// button shows 51544.5, and ESC ends the program with code 0.
+TEST_F(ConverterStartTest, MainLoopRunsFromStartToEscape) {
+    EXPECT_EXIT(
+        {
+            headless::set_time("2000-01-01 12:00:00");
+            headless::set_frame_limit(300);  // a loop that never ends fails with code 3
+            headless::set_frame_hook([](int frame) {
+                if (tavix_stack.empty()) return;
+                const int x = int_from_double(Tavix_get("convert1", "XPOS") + 20);
+                const int y = int_from_double(Tavix_get("convert1", "YPOS") + 5);
+                if (frame == 3 || frame == 4) headless::mouse(x, y, frame == 3);
+                const std::string result = Tavix_get_Str("result1", "TEXT");
+                if (frame > 4 && !result.empty()) {
+                    std::fprintf(stderr, "result %s\n", result.c_str());
+                    headless::set_key(1, true);  // ESC, seen at the end of the next frame
+                }
+            });
+            mainProgram();
+            std::_Exit(100);  // the loop has no way out but the platform's end
+        },
+        ::testing::ExitedWithCode(0), "^result 51544\\.5\n$");
 }
 
 }  // namespace
