@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include "support/numbered.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ class CalendarSweep : public testing::TestWithParam<int> {};
 
 std::string block_name(const testing::TestParamInfo<int>& info) {
     const YearBlock b = year_block(info.param);
-    auto year = [](int y) { return (y < 0 ? "m" : "") + std::to_string(y < 0 ? -y : y); };
-    return "years_" + year(b.first) + "_to_" + year(b.last);
+    auto year = [](int y) { return numbered(y < 0 ? "m" : "", y < 0 ? -static_cast<long long>(y) : y); };
+    return std::string("years_").append(year(b.first)).append("_to_").append(year(b.last));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllYears, CalendarSweep, testing::Range(0, kBlocks), block_name);

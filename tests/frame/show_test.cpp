@@ -4,6 +4,7 @@
 
 #include "frame/frame_test_util.h"
 #include "support/golden.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ShowTest, ScrollRangeStartsTwelvePixelsPastTheClientHeight) {
 TEST_F(ShowTest, ScrollingATallDialogByItsScrollbar) {
     Tavix_pushdialog(0, 0, 320, 120, 0);
     for (int i = 0; i < 10; ++i) {
-        test_block("r" + std::to_string(i), 200, 30);
+        test_block(numbered("r", i), 200, 30);
         Tavix_spacer(10000, 0);
     }
     frames(2);
@@ -152,7 +153,7 @@ TEST_F(ShowTest, DialogScrollbarAndSizerPressesAreNoWidgetClicks) {
     wide_block("w", 30);
     for (int i = 0; i < 10; ++i) {
         Tavix_spacer(10000, 0);
-        test_block("r" + std::to_string(i), 200, 30);
+        test_block(numbered("r", i), 200, 30);
     }
     frames(2);
     ASSERT_GT(tavix_top().main.scrollmax, 0);

@@ -3,6 +3,7 @@
 
 #include "model_fixture.h"
 #include "platform/text.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(PropertyTest, WidgetKeysStoreByTheirKind) {
     int made = 0;
     for (const SetCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " <- " + c.written);
-        const std::string id_Str = "w" + string_from_int(made++);
+        const std::string id_Str = numbered("w", made++);
         tavix_index(tavix_top(), id_Str, 1);
         std::vector<std::string> before = snapshot(id_Str, kWidgetKeys, n);
 

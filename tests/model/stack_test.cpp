@@ -6,6 +6,7 @@
 
 #include "model_fixture.h"
 #include "platform/text.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ TEST_F(StackTest, ResizeSurvivesHandlersThatCreateWidgets) {
     Tavix_set("m", "TYPE", "BUTTON");
     on_handle = [](TAVIX_DIALOG& dlg, TAVIX_WIDGET& wdg) {
         if (wdg.id_Str == "m") {
-            for (int i = 0; i < 50; ++i) Tavix_set("a" + string_from_int(i), "TYPE", "BUTTON");
+            for (int i = 0; i < 50; ++i) Tavix_set(numbered("a", i), "TYPE", "BUTTON");
             Tavix_set("z", "TYPE", "BUTTON");
         }
         wdg.count += 1;  // writes through the reference after the creations

@@ -5,6 +5,7 @@
 #include "platform/headless.h"
 #include "platform/list.h"
 #include "platform/platform.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(ListOps, StableListKeepsElementsInPlace) {
     StableList<std::string> l;
     l.append("b");
     std::string& held = l[0];
-    for (int i = 0; i < 1000; ++i) l.insert_at(0, "a" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) l.insert_at(0, numbered("a", i));
     EXPECT_EQ(&held, &l[-1]);
     EXPECT_EQ(held, "b");
     StableList<std::string> copy = l;

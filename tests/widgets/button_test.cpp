@@ -8,6 +8,7 @@
 #include "support/tavix_test.h"
 #include "tavix/frame/registry.h"
 #include "tavix/widgets/widgets.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(ButtonTest, CaptionsAskForTheirSize) {
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        const std::string id = "b" + std::to_string(i);
+        const std::string id = numbered("b", i);
         Tavix_button(id, c.caption, c.width, c.height);
         EXPECT_EQ(Tavix_get_Str(id, "TYPE"), "BUTTON");
         EXPECT_EQ(at(id, "WIDTH"), c.want_w) << c.caption << " " << c.width << "x" << c.height;

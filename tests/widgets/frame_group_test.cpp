@@ -5,6 +5,7 @@
 #include "support/tavix_test.h"
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ protected:
 };
 
 TEST_F(FrameGroupTest, AutomaticIdsCountTheWidgetsOfTheDialog) {
-    for (int i = 1; i <= 5; ++i) Tavix_widget("w" + std::to_string(i), "", 0, 0);
+    for (int i = 1; i <= 5; ++i) Tavix_widget(numbered("w", i), "", 0, 0);
     std::string id;
     Tavix_frame(id, "", 0);
     EXPECT_EQ(id, "frm6") << "written back to the caller";
     EXPECT_EQ(Tavix_get_Str("frm6", "TYPE"), "FRAME");
-    for (int i = 7; i <= 9; ++i) Tavix_widget("w" + std::to_string(i), "", 0, 0);
+    for (int i = 7; i <= 9; ++i) Tavix_widget(numbered("w", i), "", 0, 0);
     Tavix_unframe();
     Tavix_unframe();
     for (const char* unframe : {"frm10", "frm11"}) {

@@ -7,6 +7,7 @@
 
 #include "tavix/frame/registry.h"
 #include "text_test_support.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -534,7 +535,7 @@ TEST_F(TextInputTest, ScrollRange) {
     };
     int n = 0;
     for (const RangeCase& c : cases) {
-        const std::string id = "f" + std::to_string(n++);
+        const std::string id = numbered("f", n++);
         if (std::string(c.kind) == "TEXT") Tavix_text(id, c.text, 60, c.height);
         else Tavix_singletext(id, c.text, 60);
         frames(2);
