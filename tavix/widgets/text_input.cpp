@@ -150,7 +150,9 @@ int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, in
     }
     if (down(kKeyTab)) {
         k.tab = 1;
-        k.a_Str = " ";
+        // One blank, filled in rather than copied from a literal: GCC 12 at
+        // -O3 takes that copy for an overlapping one (-Wrestrict).
+        k.a_Str.assign(1, ' ');
         lastkey = kKeyTab;
     }
     if (down(kKeyBackspace)) k.backsp = 1;
