@@ -7,6 +7,7 @@ inputs; this script only rewrites the seed_* files.
 """
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -107,6 +108,35 @@ calendar = [
     d(5e-324) + d(-1e300) + i32(0) + i32(0) + i32(0) + d(-0.0),
 ]
 
+
+
+def png(width, height, bit_depth, colour_type, rows, palette=None, trns=None, interlace=0):
+    """A PNG file of the given raw scanlines (each row: filter byte + data)."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    out = b"\x89PNG\r\n\x1a\n"
+    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, interlace))
+    if palette:
+        out += chunk(b"PLTE", palette)
+    if trns:
+        out += chunk(b"tRNS", trns)
+    out += chunk(b"IDAT", zlib.compress(b"".join(rows)))
+    return out + chunk(b"IEND", b"")
+
+image = [
+    png(2, 2, 8, 6, [b"\x00\xff\x00\x00\x80\x00\xff\x00\xff", b"\x01\x10\x20\x30\x40\x01\x02\x03\x04"]),
+    png(3, 1, 8, 2, [b"\x02" + bytes(range(9))]),
+    png(8, 2, 1, 0, [b"\x00\xa5", b"\x03\x5a"]),
+    png(4, 2, 4, 3, [b"\x00\x01\x23", b"\x04\x32\x10"], palette=bytes(range(12)), trns=b"\x00\x80"),
+    png(2, 1, 16, 4, [b"\x00\x12\x34\xff\xff\x56\x78\x00\x00"]),
+    png(3, 3, 8, 0, [b"\x00\x01\x02\x03", b"\x02\x01\x01\x01", b"\x04\x05\x06\x07"], interlace=1),
+    png(1, 1, 8, 2, [b"\x00\x00\x00\x00"], trns=b"\x00\x00\x00\x00\x00\x00"),
+    b"\x89PNG\r\n\x1a\n",
+]
+with open(os.path.join(HERE, "..", "Media", "smalfont.png"), "rb") as f:
+    image.append(f.read())
+
 write("props", props)
 write("text", text)
 write("calendar", calendar)
+write("image", image)

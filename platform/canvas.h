@@ -2,6 +2,7 @@
 // Internal to the platform: the toolkit and the program use platform.h only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -73,6 +74,8 @@ inline void put_image_pixel(int x, int y, uint32_t rgb, int pa) {
     }
 }
 
+// Decodes PNG bytes into 0xAABBGGRR pixels; false for anything else.
+bool decode_png(const unsigned char* data, size_t size, int& w, int& h, std::vector<uint32_t>& rgba);
 // Decodes a PNG file into 0xAABBGGRR pixels; false when it cannot be read.
 bool read_png(const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba);
 // Writes 0x00BBGGRR pixels as an opaque RGB PNG.

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 
 #ifndef CORVANE_SOURCE_DIR
@@ -38,17 +38,8 @@ inline std::string path_of(const std::string& dir, const std::string& name) {
 
 // The image as 0xBBGGRR pixels; false when it cannot be read.
 inline bool read_png(const std::string& path, int& w, int& h, std::vector<uint32_t>& px) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
-    px.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = rgb[3 * i] | (rgb[3 * i + 1] << 8) | (static_cast<uint32_t>(rgb[3 * i + 2]) << 16);
+    if (!canvas::read_png(path, w, h, px)) return false;
+    for (uint32_t& p : px) p &= 0xFFFFFF;
     return true;
 }
 
