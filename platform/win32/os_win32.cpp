@@ -1,0 +1,198 @@
+// The operating system layer on Windows, through the wide-character API. Our
+// texts are Latin-1 bytes, and Latin-1 is exactly the first 256 code points of
+// UTF-16, so every byte maps to one UTF-16 unit and back; a name with a
+// character beyond Latin-1 has no text of ours and is left out or refused.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/os.h"
+
+namespace {
+
+// false for texts that are no path: empty or holding a zero byte.
+bool to_wide(const std::string& path, std::wstring& out) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    out.clear();
+    out.reserve(path.size());
+    for (unsigned char c : path) out.push_back(static_cast<wchar_t>(c));
+    return true;
+}
+
+// Backslashes become "/"; false when a character lies beyond Latin-1.
+bool from_wide(const wchar_t* w, size_t n, std::string& out) {
+    out.clear();
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned c = static_cast<unsigned>(w[i]);
+        if (c > 0xFF) return false;
+        out.push_back(c == '\\' ? '/' : static_cast<char>(c));
+    }
+    return true;
+}
+
+std::string with_slash(std::string d) {
+    if (!d.empty() && d.back() != '/') d += '/';
+    return d;
+}
+
+}  // namespace
+
+namespace os {
+
+std::string program_folder() {
+    std::vector<wchar_t> buf(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+        if (n == 0) return std::string();
+        if (n < buf.size()) {
+            std::string path;
+            if (!from_wide(buf.data(), n, path)) return std::string();
+            const size_t slash = path.rfind('/');
+            return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        }
+        if (buf.size() >= 32768) return std::string();
+        buf.resize(buf.size() * 2);
+    }
+}
+
+std::string current_dir() {
+    const DWORD need = GetCurrentDirectoryW(0, nullptr);
+    if (need == 0) return std::string();
+    std::vector<wchar_t> buf(need + 1);
+    const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(buf.size()), buf.data());
+    std::string d;
+    if (n == 0 || n >= buf.size() || !from_wide(buf.data(), n, d)) return std::string();
+    return with_slash(d);
+}
+
+bool set_current_dir(const std::string& path) {
+    std::wstring w;
+    return to_wide(path, w) && SetCurrentDirectoryW(w.c_str()) != 0;
+}
+
+std::vector<DirEntry> list_current_dir() {
+    std::vector<DirEntry> entries;
+    bool dot = false, dotdot = false;
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(L"*", &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name;
+            if (!from_wide(fd.cFileName, wcslen(fd.cFileName), name)) continue;
+            bool is_dir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+                // A link counts as what it leads to; one leading nowhere is left out.
+                const DWORD a = GetFileAttributesW(fd.cFileName);
+                if (a == INVALID_FILE_ATTRIBUTES) continue;
+                is_dir = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            }
+            dot = dot || name == ".";
+            dotdot = dotdot || name == "..";
+            entries.push_back(DirEntry{name, is_dir});
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+    }
+    // A drive's root lists neither; ".." there leads back to the root itself.
+    if (!dot) entries.push_back(DirEntry{".", true});
+    if (!dotdot) entries.push_back(DirEntry{"..", true});
+    return entries;
+}
+
+bool is_file(const std::string& path) {
+    std::wstring w;
+    if (!to_wide(path, w)) return false;
+    const DWORD a = GetFileAttributesW(w.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+FileHandle open_file(const std::string& path, int mode) {
+    std::wstring w;
+    if (!to_wide(path, w)) return -1;
+    DWORD access = 0, disposition = 0;
+    switch (mode) {
+        case 0: access = GENERIC_WRITE; disposition = CREATE_ALWAYS; break;
+        case 1: access = GENERIC_READ; disposition = OPEN_EXISTING; break;
+        // Proves a new file can be made without ever touching one that exists.
+        case 2: access = GENERIC_WRITE; disposition = CREATE_NEW; break;
+        default: return -1;
+    }
+    HANDLE h = CreateFileW(w.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    return reinterpret_cast<FileHandle>(h);
+}
+
+void close_file(FileHandle f) {
+    if (f != -1) CloseHandle(reinterpret_cast<HANDLE>(f));
+}
+
+bool remove_file(const std::string& path) {
+    std::wstring w;
+    return to_wide(path, w) && DeleteFileW(w.c_str()) != 0;
+}
+
+bool read_file(const std::string& path, std::vector<unsigned char>& bytes, size_t max_bytes) {
+    bytes.clear();
+    const FileHandle f = open_file(path, 1);
+    if (f == -1) return false;
+    HANDLE h = reinterpret_cast<HANDLE>(f);
+    unsigned char buf[65536];
+    bool ok = true;
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(h, buf, sizeof buf, &n, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (bytes.size() + n > max_bytes) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), buf, buf + n);
+    }
+    CloseHandle(h);
+    return ok;
+}
+
+bool write_file(const std::string& path, const void* data, size_t size) {
+    const FileHandle f = open_file(path, 0);
+    if (f == -1) return false;
+    HANDLE h = reinterpret_cast<HANDLE>(f);
+    const char* p = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const DWORD chunk = size - done > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size - done);
+        DWORD n = 0;
+        if (!WriteFile(h, p + done, chunk, &n, nullptr) || n == 0) break;
+        done += n;
+    }
+    return CloseHandle(h) != 0 && done == size;
+}
+
+std::string local_time_text() {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4u-%.2u-%.2u %.2u:%.2u:%.2u", unsigned{t.wYear}, unsigned{t.wMonth},
+                  unsigned{t.wDay}, unsigned{t.wHour}, unsigned{t.wMinute}, unsigned{t.wSecond});
+    return buf;
+}
+
+// The user's locale by its name ("de-DE").
+std::string user_locale_name() {
+    wchar_t buf[LOCALE_NAME_MAX_LENGTH];
+    const int n = GetUserDefaultLocaleName(buf, LOCALE_NAME_MAX_LENGTH);
+    std::string name;
+    if (n <= 1 || !from_wide(buf, static_cast<size_t>(n - 1), name)) return std::string();
+    return name;
+}
+
+bool debugger_attached() { return IsDebuggerPresent() != 0; }
+
+void debugger_write(const std::string& text) { OutputDebugStringA(text.c_str()); }
+
+}  // namespace os
