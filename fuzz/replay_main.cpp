@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     for (const fs::path& f : files) {
         std::ifstream in(f, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::printf("replay: %s (%zu bytes)\n", f.filename().c_str(), bytes.size());
+        std::printf("replay: %s (%zu bytes)\n", f.filename().string().c_str(), bytes.size());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }

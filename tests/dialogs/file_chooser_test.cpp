@@ -4,9 +4,6 @@
 //     alpha/inner.txt
 //     beta|gamma/deep.txt
 //     a|b.txt   K\xE4se.txt   notes.txt ("keep me")   readme.md
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,18 +12,30 @@
 
 #include "dialogs/dialog_script.h"
 #include "support/golden.h"
+#include "support/platform_facts.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
 #include "tavix/widgets/widgets.h"
 
 namespace fs = std::filesystem;
+using platform_facts::kFacts;
 
 namespace {
 
-void write_file(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+// Names with the list's item separator "|", which the lists show as "\xA6";
+// where "|" is no legal name character, "&" stands in.
+const bool kBar = kFacts.illegal_name == nullptr;
+const std::string kAB = kBar ? "a|b.txt" : "a&b.txt";
+const std::string kABShown = kBar ? "a\xA6" "b.txt" : "a&b.txt";
+const std::string kBeta = kBar ? "beta|gamma" : "beta&gamma";
+const std::string kBetaShown = kBar ? "beta\xA6gamma" : "beta&gamma";
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream(platform_facts::native_path(path), std::ios::binary) << content;
+}
 
 std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform_facts::native_path(path), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -44,14 +53,13 @@ protected:
     void SetUp() override {
         TavixTest::SetUp();
         outer_ = current_dir();
-        char tmpl[] = "/tmp/corvane_chooser_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        made_ = tmpl;
+        made_ = platform_facts::make_temp_dir("corvane_chooser_");
+        ASSERT_FALSE(made_.empty());
         fs::create_directory(made_ + "/alpha");
-        fs::create_directory(made_ + "/beta|gamma");
+        fs::create_directory(made_ + "/" + kBeta);
         write_file(made_ + "/alpha/inner.txt", "");
-        write_file(made_ + "/beta|gamma/deep.txt", "");
-        write_file(made_ + "/a|b.txt", "");
+        write_file(made_ + "/" + kBeta + "/deep.txt", "");
+        write_file(made_ + "/" + kAB, "");
         write_file(made_ + "/K\xE4se.txt", "");
         write_file(made_ + "/notes.txt", "keep me");
         write_file(made_ + "/readme.md", "");
@@ -77,7 +85,7 @@ protected:
 
 TEST_F(FileChooser, OpensTheFileChosenInTheListByItsIndex) {
     // Names with the item separator and a Latin-1 byte map to their own entries.
-    const char* names[] = {"a|b.txt", "K\xE4se.txt", "notes.txt", "readme.md"};
+    const std::string names[] = {kAB, "K\xE4se.txt", "notes.txt", "readme.md"};
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         DialogScript s;
@@ -95,9 +103,9 @@ TEST_F(FileChooser, OpensTheFileChosenInTheListByItsIndex) {
 
         const std::string r = Tavix_pickfile_Str(1, "*.*", 0);
 
-        EXPECT_EQ(files, "a\xA6" "b.txt|K\xE4se.txt|notes.txt|readme.md");
+        EXPECT_EQ(files, kABShown + "|K\xE4se.txt|notes.txt|readme.md");
         EXPECT_EQ(file_count, 4);
-        EXPECT_EQ(dirs, "..|alpha|beta\xA6gamma");  // no "."
+        EXPECT_EQ(dirs, "..|alpha|" + kBetaShown);  // no "."
         EXPECT_EQ(field, names[row]);
         EXPECT_EQ(r, root_ + names[row]);
         EXPECT_EQ(current_dir(), root_);
@@ -127,8 +135,8 @@ TEST_F(FileChooser, NavigatesIntoFoldersAndOutAgain) {
         .then([&] { alpha_files = Tavix_get_Str("ls_file", "TEXT"); });
     choose_dir(s, "..");
     s.until([&] { return current_dir() == root_; });
-    choose_dir(s, "beta\xA6gamma");
-    s.until([&] { return current_dir() == root_ + "beta|gamma/"; })
+    choose_dir(s, kBetaShown);
+    s.until([&] { return current_dir() == root_ + kBeta + "/"; })
         .then([&] { beta_dirs = Tavix_get_Str("ls_dir", "TEXT"); })
         .click_row("ls_file", 0)
         .click("bt_ok");
@@ -139,7 +147,7 @@ TEST_F(FileChooser, NavigatesIntoFoldersAndOutAgain) {
     EXPECT_TRUE(s.finished());
     EXPECT_EQ(alpha_files, "inner.txt");
     EXPECT_EQ(beta_dirs, "..");
-    EXPECT_EQ(r, root_ + "beta|gamma/deep.txt");
+    EXPECT_EQ(r, root_ + kBeta + "/deep.txt");
     EXPECT_EQ(current_dir(), root_);
 }
 
@@ -155,11 +163,12 @@ TEST_F(FileChooser, CancelAfterNavigatingRestoresTheStartDirectory) {
 }
 
 TEST_F(FileChooser, ParentOfAFolderRightUnderTheRootIsTheRoot) {
-    ASSERT_EQ(set_current_dir("/tmp"), 1);
+    ASSERT_EQ(set_current_dir(kFacts.folder_under_root), 1);
+    const std::string start = current_dir();
     DialogScript s;
     std::string at_root_twice;
     choose_dir(s, "..");
-    s.until([] { return current_dir() == "/"; });
+    s.until([] { return current_dir() == kFacts.root; });
     // ".." at the root stays there.
     choose_dir(s, "..");
     s.wait(2).then([&] { at_root_twice = current_dir(); }).click("bt_cancel");
@@ -167,8 +176,8 @@ TEST_F(FileChooser, ParentOfAFolderRightUnderTheRootIsTheRoot) {
 
     EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
     EXPECT_TRUE(s.finished());
-    EXPECT_EQ(at_root_twice, "/");
-    EXPECT_EQ(current_dir(), "/tmp/");
+    EXPECT_EQ(at_root_twice, kFacts.root);
+    EXPECT_EQ(current_dir(), start);
 }
 
 TEST_F(FileChooser, OpenChecksTheTypedName) {
@@ -197,7 +206,10 @@ TEST_F(FileChooser, OpenChecksTheTypedName) {
 
 TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
     // A link that leads nowhere: saving there must not create its target.
-    ASSERT_EQ(symlink((made_ + "/target.txt").c_str(), (made_ + "/ghost.txt").c_str()), 0);
+    const bool links = !kFacts.no_links;
+    if (links) {
+        ASSERT_TRUE(platform_facts::make_link(made_ + "/target.txt", made_ + "/ghost.txt"));
+    }
     struct Case {
         const char* pattern;
         const char* typed;
@@ -224,6 +236,8 @@ TEST_F(FileChooser, SaveChecksLeaveTheDiskAsTheyFoundIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + c.typed);
         const std::string typed = c.typed;
+        // Cases of what this system can't hold: a link, a "|" in a name.
+        if ((!links && typed == "ghost") || (!kBar && typed.find('|') != std::string::npos)) continue;
         DialogScript s;
         s.then([&] { Tavix_set("tx_file", "TEXT", typed); }).click("bt_ok");
         s.install();
@@ -268,11 +282,12 @@ TEST_F(FileChooser, SaveCheckLeavesTheApplicationsChannelsOpen) {
 // Without a current directory (it was removed) a typed name has nothing to
 // be relative to: it must not become a path under the root.
 TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
+    if (kFacts.cwd_pinned) GTEST_SKIP() << kFacts.cwd_pinned;
     fs::create_directory(made_ + "/gone");
     ASSERT_EQ(set_current_dir(made_ + "/gone"), 1);
     fs::remove(made_ + "/gone");
     ASSERT_EQ(current_dir(), "");
-    const std::string typed = "tmp/corvane_no_cwd_" + std::to_string(getpid());
+    const std::string typed = "tmp/corvane_no_cwd_" + fs::path(made_).filename().string();
     for (const int open : {0, 1}) {
         SCOPED_TRACE(open);
         DialogScript s;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
+#include "support/platform_facts.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
 #include "tavix/widgets/widgets.h"
@@ -102,9 +103,8 @@ TEST_F(Requests, TextFieldsOpenTheInputDialogForTheirKind) {
 
 TEST_F(Requests, FileFieldTakesTheChosenPathAndKeepsItOnCancel) {
     const std::string outer = current_dir();
-    char tmpl[] = "/tmp/corvane_request_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const std::string dir = platform_facts::make_temp_dir("corvane_request_");
+    ASSERT_FALSE(dir.empty());
     std::ofstream(dir + "/notes.txt") << "n";
     std::ofstream(dir + "/readme.md") << "r";
     ASSERT_EQ(set_current_dir(dir), 1);

@@ -1,7 +1,9 @@
 // User-defined widgets: their verbs in order, the shared DRAW info text, the
 // placeholder drawing, the stop screen of a widget without callback, the
 // operations callable by name, and a callback that runs a modal dialog.
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -137,7 +139,15 @@ TEST_F(UserTest, WidgetWithoutCallbackStopsTheProgramWithAFailure) {
             headless::set_frame_hook([&polls](int) { headless::set_buttons(++polls % 2 == 1); });
             Tavix_show(0);
         },
-        [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3; }, "");
+        [](int status) {
+#ifdef _WIN32
+            const int code = status;   // Windows gives the exit code itself
+#else
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+#endif
+            return code != 0 && code != 3;
+        },
+        "");
 }
 
 TEST_F(UserTest, StopScreenShowsTheThreeLines) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +7,12 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/platform_facts.h"
 
 namespace {
+
+using platform_facts::kFacts;
+using platform_facts::make_dir;
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -29,9 +30,8 @@ class TempDir : public testing::Test {
 protected:
     void SetUp() override {
         old_ = current_dir();
-        char tmpl[] = "/tmp/corvane_files_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = platform_facts::make_temp_dir("corvane_files_");
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(set_current_dir(dir_), 1);
     }
     void TearDown() override {
@@ -53,29 +53,35 @@ protected:
 
 TEST_F(TempDir, CurrentDirEndsWithSlashAndFollowsChanges) {
     EXPECT_EQ(current_dir(), dir_ + "/");
-    mkdir("sub", 0700);
+    make_dir("sub");
     EXPECT_EQ(set_current_dir("sub"), 1);
     EXPECT_EQ(current_dir(), dir_ + "/sub/");
     EXPECT_EQ(set_current_dir(".."), 1);
     EXPECT_EQ(set_current_dir("missing"), 0);
     EXPECT_EQ(set_current_dir(""), 0);
     EXPECT_EQ(current_dir(), dir_ + "/");
-    EXPECT_EQ(set_current_dir("/"), 1);
-    EXPECT_EQ(current_dir(), "/");
+    EXPECT_EQ(set_current_dir(kFacts.root), 1);
+    EXPECT_EQ(current_dir(), kFacts.root);
 }
 
 TEST_F(TempDir, ListingPutsDirectoriesFirstAndSortsWithoutCase) {
-    mkdir("zeta", 0700);
-    mkdir("Alpha", 0700);
+    make_dir("zeta");
+    make_dir("Alpha");
     for (const char* f : {"b.PNG", "a.png", "C.txt", "readme", "Font.png", ".hidden.png"}) write_file(f, "x");
-    ASSERT_EQ(symlink("zeta", "link_to_dir"), 0);
-    ASSERT_EQ(symlink("nowhere", "dangling.png"), 0);
+    // A link counts as what it leads to; one leading nowhere is left out.
+    const bool links = !kFacts.no_links;
+    if (links) {
+        ASSERT_TRUE(platform_facts::make_link("zeta", "link_to_dir", true));
+        ASSERT_TRUE(platform_facts::make_link("nowhere", "dangling.png"));
+    }
+    std::vector<std::string> want_dirs{".", "..", "Alpha", "zeta"};
+    if (links) want_dirs.insert(want_dirs.begin() + 3, "link_to_dir");
+    std::vector<std::string> want = want_dirs;
+    for (const char* f : {".hidden.png", "a.png", "b.PNG", "Font.png"}) want.push_back(f);
 
     int dirs = -1, files = -1;
-    EXPECT_EQ(listing("*.png", dirs, files),
-              (std::vector<std::string>{".", "..", "Alpha", "link_to_dir", "zeta", ".hidden.png", "a.png", "b.PNG",
-                                        "Font.png"}));
-    EXPECT_EQ(dirs, 5);
+    EXPECT_EQ(listing("*.png", dirs, files), want);
+    EXPECT_EQ(dirs, static_cast<int>(want_dirs.size()));
     EXPECT_EQ(files, 4);
 
     // "*.*" lists every file, also names without a dot.
@@ -87,7 +93,7 @@ TEST_F(TempDir, ListingPutsDirectoriesFirstAndSortsWithoutCase) {
     EXPECT_EQ(std::vector<std::string>(all.begin() + dirs, all.end()), (std::vector<std::string>{"C.txt", "readme"}));
     listing("*.jpg", dirs, files);
     EXPECT_EQ(files, 0);
-    EXPECT_EQ(dirs, 5);
+    EXPECT_EQ(dirs, static_cast<int>(want_dirs.size()));
     listing("", dirs, files);
     EXPECT_EQ(files, 6);
     listing("r*", dirs, files);
@@ -105,7 +111,7 @@ TEST_F(TempDir, PatternsCannotBlowUp) {
 
 TEST_F(TempDir, FileExistsOnlyForNonDirectories) {
     write_file("f.txt", "x");
-    mkdir("d", 0700);
+    make_dir("d");
     EXPECT_TRUE(file_exists("f.txt"));
     EXPECT_TRUE(file_exists(dir_ + "/f.txt"));
     EXPECT_FALSE(file_exists("d"));
@@ -121,16 +127,17 @@ TEST_F(TempDir, OpenModesAndChannels) {
     // ...and creates a missing one, private to the user.
     ASSERT_TRUE(file_open(1, "new.txt", 2));
     file_close(1);
-    struct stat st {};
-    ASSERT_EQ(stat("new.txt", &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(st.st_size, 0);
+    EXPECT_EQ(std::filesystem::file_size("new.txt"), 0u);
+    if (!kFacts.no_file_modes) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status("new.txt").permissions() & perms::all, perms::owner_read | perms::owner_write);
+    }
 
     // Mode 1 reads; a missing file or a directory fails.
     EXPECT_TRUE(file_open(0, "keep.txt", 1));
     file_close(0);
     EXPECT_FALSE(file_open(0, "missing.txt", 1));
-    mkdir("d", 0700);
+    make_dir("d");
     EXPECT_FALSE(file_open(0, "d", 1));
     EXPECT_FALSE(file_open(0, "d", 0));
 
@@ -155,7 +162,7 @@ TEST_F(TempDir, OpenModesAndChannels) {
 
 TEST_F(TempDir, RemoveDeletesFilesOnly) {
     write_file("gone.txt", "x");
-    mkdir("d", 0700);
+    make_dir("d");
     EXPECT_TRUE(file_remove("gone.txt"));
     EXPECT_FALSE(file_exists("gone.txt"));
     EXPECT_FALSE(file_remove("gone.txt"));

@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/platform_facts.h"
 
 namespace {
 
@@ -215,14 +216,13 @@ TEST_F(Headless, ResetRestoresFontsSpritesAndPointer) {
 TEST_F(Headless, ResetFixesTimeAndLocaleWhateverTheEnvironment) {
     const char* old = std::getenv("LANG");
     const std::string saved = old ? old : "";
-    setenv("LANG", "de_DE.UTF-8", 1);
+    platform_facts::set_env("LANG", "de_DE.UTF-8");
     headless::set_locale("it");
     headless::set_time("1999-12-31 23:59:59");
     headless::reset();
     EXPECT_EQ(query_platform("LOCALE"), "en");
     EXPECT_EQ(query_platform("TIME"), "2000-01-01 12:00:00");
-    if (old) setenv("LANG", saved.c_str(), 1);
-    else unsetenv("LANG");
+    platform_facts::set_env("LANG", old ? saved.c_str() : nullptr);
 }
 
 TEST_F(Headless, SavedPngReadsBackAsTheCanvas) {

@@ -7,8 +7,11 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/platform_facts.h"
 
 namespace {
+
+using platform_facts::kFacts;
 
 // Sets the locale variables for one test and puts the old values back.
 class LocaleEnv : public testing::Test {
@@ -19,13 +22,12 @@ protected:
         for (const char* v : kVars) {
             const char* old = std::getenv(v);
             saved_.push_back(old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(v);
+            platform_facts::set_env(v, nullptr);
         }
     }
     void TearDown() override {
         for (size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i]) setenv(kVars[i], saved_[i]->c_str(), 1);
-            else unsetenv(kVars[i]);
+            platform_facts::set_env(kVars[i], saved_[i] ? saved_[i]->c_str() : nullptr);
         }
         headless_clear_query_overrides();
         platform_set_glext_hook(nullptr);
@@ -35,16 +37,25 @@ protected:
 };
 
 TEST_F(LocaleEnv, KeysAreCaseBlindAndUnknownKeysHaveNoData) {
-    EXPECT_EQ(query_platform(""), "LINUX");
+    EXPECT_EQ(query_platform(""), kFacts.name);
     EXPECT_EQ(query_platform("no_such_key"), "NO_DATA");
     EXPECT_EQ(query_platform("TIMEX"), "NO_DATA");
     EXPECT_EQ(query_platform("GLEXT:GL_ARB_multitexture"), "0");  // no driver asked
-    setenv("LANG", "fr_FR.UTF-8", 1);
-    EXPECT_EQ(query_platform("locale"), "fr");
-    EXPECT_EQ(query_platform("LoCaLe"), "fr");
+    EXPECT_EQ(query_platform("locale"), query_platform("LoCaLe"));
+    EXPECT_EQ(query_platform("locale").size(), 2u);
+}
+
+TEST(LocaleName, TheLanguageIsTheFirstTwoLettersOfTheSystemsName) {
+    const struct { const char* name; const char* want; } cases[] = {
+        {"de-DE", "de"}, {"fr-FR", "fr"}, {"zh-Hant-TW", "zh"}, {"", "us"},        // Windows
+        {"de_DE.UTF-8", "de"}, {"DE_de", "de"}, {"it", "it"}, {"es_ES@euro", "es"},  // POSIX
+        {"C", "us"}, {"POSIX", "us"}, {"C.UTF-8", "us"}, {"fil_PH.UTF-8", "us"}, {"../../etc", "us"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.name), c.want) << c.name;
 }
 
 TEST_F(LocaleEnv, LocaleIsTheTwoLetterLanguageOfTheFirstVariableSet) {
+    if (kFacts.locale_from_env) GTEST_SKIP() << kFacts.locale_from_env;
     struct Case { const char* lc_all; const char* lc_messages; const char* lang; const char* want; };
     const Case cases[] = {
         {nullptr, nullptr, "de_DE.UTF-8", "de"},
@@ -64,8 +75,7 @@ TEST_F(LocaleEnv, LocaleIsTheTwoLetterLanguageOfTheFirstVariableSet) {
     for (const auto& c : cases) {
         const char* vals[] = {c.lc_all, c.lc_messages, c.lang};
         for (int i = 0; i < 3; ++i) {
-            if (vals[i]) setenv(kVars[i], vals[i], 1);
-            else unsetenv(kVars[i]);
+            platform_facts::set_env(kVars[i], vals[i]);
         }
         EXPECT_EQ(query_platform("LOCALE"), c.want)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " " << (c.lang ? c.lang : "-");
@@ -87,7 +97,7 @@ TEST_F(LocaleEnv, TimeIsLocalTimeInFixedFields) {
 }
 
 TEST_F(LocaleEnv, HeadlessOverridesAndTheirRemoval) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    platform_facts::set_env("LANG", "de_DE.UTF-8");
     headless::set_platform_name("GP2X");
     headless::set_time("1999-12-31 23:59:59");
     headless::set_locale("it");
@@ -97,8 +107,10 @@ TEST_F(LocaleEnv, HeadlessOverridesAndTheirRemoval) {
     headless::set_time("");
     EXPECT_EQ(query_platform("TIME"), "");  // an empty override stays empty
     headless_clear_query_overrides();
-    EXPECT_EQ(query_platform(""), "LINUX");
-    EXPECT_EQ(query_platform("LOCALE"), "de");
+    EXPECT_EQ(query_platform(""), kFacts.name);
+    if (!kFacts.locale_from_env) {
+        EXPECT_EQ(query_platform("LOCALE"), "de");
+    }
     EXPECT_NE(query_platform("TIME"), "");
 }
 
