@@ -339,8 +339,10 @@ TEST_F(FileChooser, PathButtonsLeadToTheirDirectory) {
     const int n = string_split(root_, parts, "/", 1);
     ASSERT_GE(n, 2);
     const std::string parent = root_.substr(0, root_.size() - parts[n - 1].size() - 1);
-    const std::string last_button = "bt_br" + string_from_int(n - 1);
-    const std::string parent_button = "bt_br" + string_from_int(n - 2);
+    // A drive ("C:") leads the path but has no button of its own.
+    const int first = parts[0].back() == ':' ? 1 : 0;
+    const std::string last_button = "bt_br" + string_from_int(n - 1 - first);
+    const std::string parent_button = "bt_br" + string_from_int(n - 2 - first);
 
     DialogScript s;
     double w = -1, list_w = -1;
