@@ -32,7 +32,7 @@ struct Window {
     double next_frame_ms = 0;      // frame pacing deadline on timer_ms's scale
     bool active = false;
     bool quit = false;             // the window was asked to close
-    std::vector<uint32_t> shown;   // the frame last presented, for repaints
+    bool repaint = false;          // the window system lost what the window showed
     std::vector<uint32_t> bgr;     // GDI's byte order
 };
 
@@ -65,12 +65,12 @@ void client_size(int& w, int& h) {
     h = r.bottom - r.top;
 }
 
-void present_gl(int cw, int ch) {
-    const int w = canvas::screen.w, h = canvas::screen.h;
+void present_gl(const canvas::Surface& f, int cw, int ch) {
+    const int w = f.w, h = f.h;
     glViewport(0, 0, cw, ch);
     glBindTexture(GL_TEXTURE_2D, g.tex);
     // 0x00BBGGRR in memory is red, green, blue, unused: RGBA bytes.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, g.shown.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, f.px.data());
     const float u = static_cast<float>(w) / static_cast<float>(g.tex_w);
     const float v = static_cast<float>(h) / static_cast<float>(g.tex_h);
     glBegin(GL_QUADS);
@@ -82,11 +82,11 @@ void present_gl(int cw, int ch) {
     SwapBuffers(g.dc);
 }
 
-void present_gdi(int cw, int ch) {
-    const int w = canvas::screen.w, h = canvas::screen.h;
-    g.bgr.resize(g.shown.size());
-    for (size_t i = 0; i < g.shown.size(); ++i) {
-        const uint32_t p = g.shown[i];
+void present_gdi(const canvas::Surface& f, int cw, int ch) {
+    const int w = f.w, h = f.h;
+    g.bgr.resize(f.px.size());
+    for (size_t i = 0; i < f.px.size(); ++i) {
+        const uint32_t p = f.px[i];
         g.bgr[i] = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
     }
     BITMAPINFO bmi{};
@@ -99,21 +99,16 @@ void present_gdi(int cw, int ch) {
     StretchDIBits(g.dc, 0, 0, cw, ch, 0, 0, w, h, g.bgr.data(), &bmi, DIB_RGB_COLORS, SRCCOPY);
 }
 
-// Shows the last presented frame again (a repaint asked for by the system).
-void repaint() {
-    if (!g.hwnd || g.shown.size() != canvas::screen.px.size()) return;
+void upload_and_swap(const canvas::Surface& f) {
+    g.repaint = false;
+    if (!g.hwnd || f.w <= 0 || f.h <= 0 || f.px.size() != static_cast<size_t>(f.w) * static_cast<size_t>(f.h)) return;
     int cw = 0, ch = 0;
     client_size(cw, ch);
     if (cw <= 0 || ch <= 0) return;   // minimised
     if (g.glrc)
-        present_gl(cw, ch);
+        present_gl(f, cw, ch);
     else
-        present_gdi(cw, ch);
-}
-
-void present() {
-    g.shown = canvas::screen.px;
-    repaint();
+        present_gdi(f, cw, ch);
 }
 
 // The PC keyboard's set-1 scan code with the extended keys (E0 prefix) at
@@ -144,12 +139,16 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CLOSE: g.quit = true; return 0;
     case WM_PAINT: {
+        // The system lost part of the window: the frame on screen goes out
+        // again at once, and with the next frame as well.
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
-        repaint();
+        upload_and_swap(present::last());
+        g.repaint = true;
         return 0;
     }
+    case WM_SIZE: g.repaint = true; break;
     case WM_ERASEBKGND: return 1;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -357,15 +356,19 @@ bool window_start() {
     platform_set_glext_hook(&gl_function);
     ShowWindow(g.hwnd, SW_SHOW);
     SetForegroundWindow(g.hwnd);
-    present();
+    // Black at once; the program's first frame goes out whatever it holds.
+    present::reset();
+    upload_and_swap(canvas::screen);
     return true;
 }
 
-void window_show_frame() {
-    present();
+bool window_repaint_needed() { return g.repaint; }
+
+void window_present() { upload_and_swap(canvas::screen); }
+
+void window_end_frame() {
     pacing::wait_for_frame(g.next_frame_ms, platform_settings.fps, &now_ms, &sleep_ms);
     pump(0);
-    canvas::begin_frame();
 }
 
 void window_idle_until_input() { pump(static_cast<int>(1000 / std::max(1, platform_settings.fps)) + 1); }

@@ -6,9 +6,10 @@ if [ -z "${CORVANE_ALONE:-}" ]; then
   # A copy of the program with no Media/ folder beside it; the library then
   # re-runs this script inside a virtual display with that copy.
   alone=$(mktemp -d)
-  cp "$bin_in" "$alone/corvane"
+  name=$(basename "$bin_in")
+  cp "$bin_in" "$alone/$name"
   trap 'rm -rf "$alone"' EXIT
-  CORVANE_ALONE=1 bash "$0" "$alone/corvane" "${2:-}"
+  CORVANE_ALONE=1 bash "$0" "$alone/$name" "${2:-}"
   exit $?
 fi
 source "$(dirname "$0")/window_lib.bash"

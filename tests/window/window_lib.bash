@@ -29,8 +29,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# CORVANE_LAUNCHER runs the program where it can't run by itself (Wine for the
+# Windows build).
 start_program() {
-  "$bin" &
+  ${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$bin" &
   pid=$!
   trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
   find_window
