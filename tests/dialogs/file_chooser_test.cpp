@@ -371,7 +371,9 @@ TEST_F(FileChooser, GoldenImage) {
     set_font(0);
     DialogScript s;
     std::string failure = "not shown";
-    s.click_row("ls_file", 2).wait(1).then([&] { failure = golden::mismatch("dialogs", "file_chooser", golden::Source::presented); }).click(
+    // Where "|" can't be in a name, the first file is the "&" stand-in.
+    const std::string image = kBar ? "file_chooser" : "file_chooser_amp";
+    s.click_row("ls_file", 2).wait(1).then([&] { failure = golden::mismatch("dialogs", image, golden::Source::presented); }).click(
         "bt_cancel");
     s.install();
     Tavix_pickfile_Str(1, "*.*", 0);
