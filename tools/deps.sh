@@ -2,9 +2,10 @@
 # Installs the Debian packages the build, the tests and the program need, but
 # only those that are missing, so a prepared machine starts at once.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri
+pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgl-dev libgl1-mesa-dri
       libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps xclip python3
-      clang libclang-rt-14-dev locales)
+      clang libclang-rt-14-dev locales libstb-dev
+      g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

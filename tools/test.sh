@@ -2,7 +2,8 @@
 # Builds everything and runs every test (the CI entry point): the whole suite,
 # each test executable once more whole and shuffled, the whole suite again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (any report fails it),
-# then each fuzzer for a bounded time.
+# the Windows build with its tests under Wine, then each fuzzer for a bounded
+# time.
 # CORVANE_FUZZ_SECONDS sets the fuzzers' time (default 60; 0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,17 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 echo "== asan build and tests: $(( SECONDS - start )) s"
+
+# The Windows program: cross-built with mingw-w64, then every test executable
+# and the window tests under Wine, in a prefix of its own that is started
+# before ctest and stopped afterwards.
+cmake --preset win64
+cmake --build --preset win64
+export WINEPREFIX="$PWD/build/wineprefix"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+bash tools/wine_prefix.sh
+ctest --preset win64
+echo "== windows build and tests: $(( SECONDS - start )) s"
 
 fuzz_seconds="${CORVANE_FUZZ_SECONDS:-60}"
 if [ "$fuzz_seconds" != 0 ]; then

@@ -45,6 +45,16 @@ TEST_F(LocaleEnv, KeysAreCaseBlindAndUnknownKeysHaveNoData) {
     EXPECT_EQ(query_platform("locale").size(), 2u);
 }
 
+// Run with CORVANE_EXPECT_LOCALE set by a test that starts the suite under a
+// given user locale (the Windows build under Wine with a German one).
+TEST_F(LocaleEnv, TheUsersLanguageComesFromTheSystem) {
+    const char* want = std::getenv("CORVANE_EXPECT_LOCALE");
+    if (!want || !*want) GTEST_SKIP() << "no user locale given (CORVANE_EXPECT_LOCALE)";
+    if (!kFacts.locale_from_env) {
+        EXPECT_EQ(query_platform("LOCALE"), want);
+    }
+}
+
 TEST(LocaleName, TheLanguageIsTheFirstTwoLettersOfTheSystemsName) {
     const struct { const char* name; const char* want; } cases[] = {
         {"de-DE", "de"}, {"fr-FR", "fr"}, {"zh-Hant-TW", "zh"}, {"", "us"},        // Windows

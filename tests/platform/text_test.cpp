@@ -149,7 +149,9 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     // A locale with a decimal comma, when the machine has one; "C" otherwise.
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de-DE", "German_Germany.1252"})
+        if (!comma) comma = std::setlocale(LC_ALL, name) != nullptr;
     EXPECT_EQ(string_to_double("1.5"), 1.5);
     EXPECT_EQ(string_from_double(1.5), "1.5");
     EXPECT_EQ(format_fixed(0, 2, 1.5), "1.50");
