@@ -156,6 +156,8 @@ namespace pacing {
 // `now`), then sets `next_ms` to the following one. Behind by more than a frame
 // (a slow frame or a pause) it starts afresh instead of rushing to catch up.
 void wait_for_frame(double& next_ms, int fps, double (*now)(), void (*sleep_ms)(double));
+// How long idle_until_input waits for input at most: a little over a frame.
+int idle_wait_ms(int fps);
 
 }  // namespace pacing
 

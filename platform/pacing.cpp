@@ -13,4 +13,6 @@ void wait_for_frame(double& next_ms, int fps, double (*now)(), void (*sleep_ms)(
     next_ms = t - next_ms > period ? t + period : next_ms + period;
 }
 
+int idle_wait_ms(int fps) { return 1000 / (fps > 0 ? fps : 60) + 1; }
+
 }  // namespace pacing

@@ -371,7 +371,7 @@ void window_end_frame() {
     pump(0);
 }
 
-void window_idle_until_input() { pump(static_cast<int>(1000 / std::max(1, platform_settings.fps)) + 1); }
+void window_idle_until_input() { pump(pacing::idle_wait_ms(platform_settings.fps)); }
 
 void window_poll() { pump(10); }
 
