@@ -9,7 +9,11 @@ export WINEPREFIX="${WINEPREFIX:-$here/../build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$WINEPREFIX"
-setsid wineserver -p </dev/null >/dev/null 2>&1 || true
+# Creating a prefix goes on in the background after wineboot returns; a
+# window opened meanwhile may find no desktop. Let it all finish first.
 setsid wineboot -i </dev/null >/dev/null 2>&1
-# wineboot has returned: the prefix is ready, and its server persists.
+wineserver -w
+# Then a server that persists, and the prefix's services started again.
+setsid wineserver -p </dev/null >/dev/null 2>&1
+setsid wineboot </dev/null >/dev/null 2>&1
 echo "wine prefix ready: $WINEPREFIX"
