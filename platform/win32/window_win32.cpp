@@ -162,11 +162,13 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYUP:
     case WM_SYSKEYUP: input::release_key(scancode_of(lp)); return 0;
     case WM_CHAR: {
-        // UTF-16 units; ours are the Latin-1 ones, Return arriving as 0x0A.
+        // UTF-16 units; ours are the Latin-1 ones. Return types a line break
+        // (its auto-repeat again); Backspace and Tab are queued as keys by
+        // press_key, and Ctrl's control characters are no typing.
         const unsigned c = static_cast<unsigned>(wp);
         if (c == 0x0D)
             input::queue_typed(0x0A);
-        else if (c == 0x08 || c == 0x09 || (c >= 0x20 && c <= 0xFF && c != 0x7F && !(c >= 0x80 && c < 0xA0)))
+        else if (c >= 0x20 && c <= 0xFF && c != 0x7F && !(c >= 0x80 && c < 0xA0))
             input::queue_typed(static_cast<unsigned char>(c));
         return 0;
     }
