@@ -339,7 +339,7 @@ bool window_start() {
     g.hwnd = CreateWindowExW(0, kClassName, wide(program_title).c_str(), style, x, y, ww, wh, nullptr, nullptr,
                              inst, nullptr);
     if (!g.hwnd) {
-        std::fprintf(stderr, "Corvane: cannot open a window\n");
+        std::fprintf(stderr, "Corvane: cannot open a window (error %lu)\n", GetLastError());
         UnregisterClassW(kClassName, inst);
         return false;
     }

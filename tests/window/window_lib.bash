@@ -32,10 +32,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 # CORVANE_LAUNCHER runs the program where it can't run by itself (Wine for the
 # Windows build).
 start_program() {
-  ${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$bin" &
-  pid=$!
-  trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
-  find_window
+  local attempt
+  for attempt in 1 2 3; do
+    ${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$bin" &
+    pid=$!
+    trap 'kill -9 "$pid" 2>/dev/null || true' EXIT
+    find_window
+    [ -n "$wid" ] && break
+    # Under Wine the desktop process of the test before may still be going
+    # away with its display, and the program then gets no window from it.
+    # Only that case is tried again, after the desktop had time to go.
+    [ -n "${CORVANE_LAUNCHER:-}" ] && ! kill -0 "$pid" 2>/dev/null || break
+    wait "$pid" 2>/dev/null || true
+    sleep 3
+  done
   if [ -z "$wid" ]; then
     kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
     fail "no window named Corvane"
