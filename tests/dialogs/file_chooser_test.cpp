@@ -264,6 +264,7 @@ bool held_open(const std::string& path) {
 // Every file channel is the application's: the save check probes through none,
 // so a file the application holds open on any channel stays open.
 TEST_F(FileChooser, SaveCheckLeavesTheApplicationsChannelsOpen) {
+    if (kFacts.no_fd_listing) GTEST_SKIP() << kFacts.no_fd_listing;
     if (!fs::is_directory("/proc/self/fd")) GTEST_SKIP() << "no /proc/self/fd to see open files";
     const std::string log = made_ + "/app.log";
     for (const int channel : {1, 15}) {

@@ -24,15 +24,17 @@ struct Facts {
     const char* no_file_modes;    // why new files have no POSIX permission bits; nullptr: they have
     const char* illegal_name;     // a file name the system refuses; nullptr: any byte but "/" and 0 goes
     const char* cwd_pinned;       // why the current folder can't be removed; nullptr: it can
+    const char* no_fd_listing;    // why a process can't list its open files; nullptr: /proc/self/fd
 };
 
 #ifdef _WIN32
 inline constexpr Facts kFacts{"WIN32", "Windows takes the language from the user's settings",
                               "C:/", "C:/windows", "links need rights an ordinary Windows user lacks",
                               "Windows keeps access lists, not permission bits", "a|b.txt",
-                              "Windows refuses to remove a process's current folder"};
+                              "Windows refuses to remove a process's current folder",
+                              "Windows has no /proc/self/fd to see open files"};
 #else
-inline constexpr Facts kFacts{"LINUX", nullptr, "/", "/tmp", nullptr, nullptr, nullptr, nullptr};
+inline constexpr Facts kFacts{"LINUX", nullptr, "/", "/tmp", nullptr, nullptr, nullptr, nullptr, nullptr};
 #endif
 
 // A new empty folder in the system's temporary folder, "/" separators, no
