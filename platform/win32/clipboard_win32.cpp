@@ -7,14 +7,16 @@
 
 #include "platform/canvas.h"
 #include "platform/internal.h"
+#include "platform/win32/window_win32.h"
 
 namespace {
 
 // The clipboard is one for the whole desktop; another program may hold it
-// open for a moment.
+// open for a moment. It is opened for our window: opened for no window,
+// EmptyClipboard leaves it without an owner and SetClipboardData then fails.
 bool open_clipboard() {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (OpenClipboard(nullptr)) return true;
+        if (OpenClipboard(backend::window_handle())) return true;
         Sleep(10);
     }
     return false;

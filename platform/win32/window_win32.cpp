@@ -17,6 +17,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/program.h"
+#include "platform/win32/window_win32.h"
 
 namespace {
 
@@ -300,6 +301,8 @@ bool gl_function(const std::string& name) {
 }  // namespace
 
 namespace backend {
+
+HWND window_handle() { return g.hwnd; }
 
 bool window_active() { return g.active; }
 
