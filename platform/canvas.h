@@ -152,12 +152,14 @@ void check_quit_keys();
 // ---- What the window backends share ------------------------------------------------
 namespace pacing {
 
-// Holds the frame rate: sleeps until the frame due at `next_ms` (on the clock
-// `now`), then sets `next_ms` to the following one. Behind by more than a frame
-// (a slow frame or a pause) it starts afresh instead of rushing to catch up.
-void wait_for_frame(double& next_ms, int fps, double (*now)(), void (*sleep_ms)(double));
-// How long idle_until_input waits for input at most: a little over a frame.
-int idle_wait_ms(int fps);
+// Ends a window frame: sleeps until the next frame is due at the configured
+// rate, then handles the window's events. Behind by more than a frame (a slow
+// frame or a pause) it starts afresh instead of rushing to catch up.
+void end_frame();
+// Waits for the window's next event, a little over a frame at most.
+void idle_until_input();
+// The window just opened: its first frame is due at once.
+void reset();
 
 }  // namespace pacing
 
@@ -200,9 +202,9 @@ bool window_start();                    // false: no window could be made
 // restored, resized, the renderer's context lost) since the last present.
 bool window_repaint_needed();
 void window_present();                  // uploads the canvas and swaps
-void window_end_frame();                // holds the frame rate, then polls events
-void window_idle_until_input();
-void window_poll();                     // one poll of events without presenting
+// Handles the window's events, waiting up to `wait_ms` for the first one.
+void window_pump(int wait_ms);
+void window_sleep_ms(double ms);
 double window_timer_ms();
 void window_show_pointer(bool show);
 std::string window_clipboard_text();      // Latin-1, converted from the system's text

@@ -139,7 +139,7 @@ void show_frame() {
     if (backend::window_active()) {
         if (present::due(backend::window_repaint_needed())) backend::window_present();
         canvas::begin_frame();
-        backend::window_end_frame();
+        pacing::end_frame();
     } else {
         present::due(false);
         canvas::begin_frame();
@@ -148,14 +148,14 @@ void show_frame() {
 }
 
 void idle_until_input() {
-    if (backend::window_active()) backend::window_idle_until_input();
+    if (backend::window_active()) pacing::idle_until_input();
     // Headless input is scripted per frame: nothing to wait for.
 }
 
 void wait_mouse_click() {
     auto poll = [] {
         if (backend::window_active())
-            backend::window_poll();
+            backend::window_pump(10);
         else
             backend::headless_poll();
     };

@@ -22,7 +22,6 @@ struct Window {
     SDL_Texture* tex = nullptr;
     bool gl = false;               // the renderer draws through OpenGL
     Uint64 start = 0;
-    double next_frame_ms = 0;      // frame pacing deadline on timer_ms's scale
     bool active = false;
     bool repaint = false;          // the window system lost what the window showed
 };
@@ -285,7 +284,7 @@ bool window_start() {
     }
     SDL_StartTextInput();
     g.start = SDL_GetPerformanceCounter();
-    g.next_frame_ms = 0;
+    pacing::reset();
     g.active = true;
     platform_set_shutdown_hook(&shutdown);
     platform_set_glext_hook(&gl_function);
@@ -299,14 +298,9 @@ bool window_repaint_needed() { return g.repaint; }
 
 void window_present() { upload_and_swap(); }
 
-void window_end_frame() {
-    pacing::wait_for_frame(g.next_frame_ms, platform_settings.fps, &now_ms, &sleep_ms);
-    pump(0);
-}
+void window_pump(int wait_ms) { pump(wait_ms); }
 
-void window_idle_until_input() { pump(pacing::idle_wait_ms(platform_settings.fps)); }
-
-void window_poll() { pump(10); }
+void window_sleep_ms(double ms) { sleep_ms(ms); }
 
 double window_timer_ms() { return now_ms(); }
 

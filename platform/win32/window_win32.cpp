@@ -30,7 +30,6 @@ struct Window {
     GLuint tex = 0;
     int tex_w = 0, tex_h = 0;      // powers of two, for OpenGL 1.1
     LARGE_INTEGER freq{}, start{};
-    double next_frame_ms = 0;      // frame pacing deadline on timer_ms's scale
     bool active = false;
     bool quit = false;             // the window was asked to close
     bool repaint = false;          // the window system lost what the window showed
@@ -355,7 +354,7 @@ bool window_start() {
     timeBeginPeriod(1);
     QueryPerformanceFrequency(&g.freq);
     QueryPerformanceCounter(&g.start);
-    g.next_frame_ms = 0;
+    pacing::reset();
     g.active = true;
     platform_set_shutdown_hook(&shutdown);
     platform_set_glext_hook(&gl_function);
@@ -371,14 +370,9 @@ bool window_repaint_needed() { return g.repaint; }
 
 void window_present() { upload_and_swap(canvas::screen); }
 
-void window_end_frame() {
-    pacing::wait_for_frame(g.next_frame_ms, platform_settings.fps, &now_ms, &sleep_ms);
-    pump(0);
-}
+void window_pump(int wait_ms) { pump(wait_ms); }
 
-void window_idle_until_input() { pump(pacing::idle_wait_ms(platform_settings.fps)); }
-
-void window_poll() { pump(10); }
+void window_sleep_ms(double ms) { sleep_ms(ms); }
 
 double window_timer_ms() { return now_ms(); }
 
