@@ -1,7 +1,9 @@
 // PNG files: one decoder and one encoder (stb_image, stb_image_write) on every
 // system, the bytes read and written through the operating system layer so
 // that file names take the same road as every other path.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +11,30 @@
 #include "platform/canvas.h"
 #include "platform/os.h"
 
+namespace {
+
+// A corrupt stream can name a deflate distance code beyond the table, which
+// stb_image takes as distance 0: it then copies bytes of its output it never
+// wrote, and "decodes" whatever the heap held before. Every buffer it gets
+// starts zeroed, so such a file gives the same picture every time and shows
+// nothing of the program's memory.
+void* zeroed_malloc(size_t size) { return std::calloc(1, size); }
+
+void* zeroed_realloc(void* p, size_t old_size, size_t new_size) {
+    void* q = std::calloc(1, new_size);
+    if (!q) return nullptr;
+    if (p) {
+        std::memcpy(q, p, std::min(old_size, new_size));
+        std::free(p);
+    }
+    return q;
+}
+
+}  // namespace
+
+#define STBI_MALLOC(size) zeroed_malloc(size)
+#define STBI_REALLOC_SIZED(p, old_size, new_size) zeroed_realloc(p, old_size, new_size)
+#define STBI_FREE(p) std::free(p)
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
