@@ -2,9 +2,9 @@
 # Builds everything and runs every test (the CI entry point): the whole suite,
 # each test executable once more whole and shuffled, the whole suite again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (any report fails it),
-# the Windows build with its tests under Wine, then each fuzzer for a bounded
-# time.
-# CORVANE_FUZZ_SECONDS sets the fuzzers' time (default 60; 0 skips them).
+# the Windows build with its tests under Wine, then each fuzzer for a fixed
+# number of executions from a fixed seed.
+# CORVANE_FUZZ_SECONDS=n fuzzes for n seconds from a random seed instead; 0 skips them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -50,8 +50,10 @@ bash tools/wine_prefix.sh
 ctest --preset win64
 echo "== windows build and tests: $(( SECONDS - start )) s"
 
-fuzz_seconds="${CORVANE_FUZZ_SECONDS:-60}"
-if [ "$fuzz_seconds" != 0 ]; then
+fuzz_seconds="${CORVANE_FUZZ_SECONDS:-}"
+if [ -z "$fuzz_seconds" ]; then
+  bash tools/fuzz.sh --counted
+elif [ "$fuzz_seconds" != 0 ]; then
   bash tools/fuzz.sh "$fuzz_seconds"
-  echo "== fuzzers: $(( SECONDS - start )) s"
 fi
+echo "== fuzzers: $(( SECONDS - start )) s"
