@@ -247,12 +247,14 @@ void draw_line(int x1, int y1, int x2, int y2, int colour) {
     if (invisible(rgb)) return;
     const int64_t ax = int64_t{x1} + state.origin_x, ay = int64_t{y1} + state.origin_y;
     const int64_t bx = int64_t{x2} + state.origin_x, by = int64_t{y2} + state.origin_y;
-    const int64_t dx = bx - ax, dy = by - ay;
-    const int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-    if (n == 0) {
-        if (inside_clip(ax, ay)) put_flat(at(static_cast<int>(ax), static_cast<int>(ay)), rgb);
+    // A level or upright line (a single point included) is a box one pixel
+    // thick: the frames and separators of every widget.
+    if (ay == by || ax == bx) {
+        fill_box(std::min(ax, bx), std::min(ay, by), std::max(ax, bx) + 1, std::max(ay, by) + 1, rgb);
         return;
     }
+    const int64_t dx = bx - ax, dy = by - ay;
+    const int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
     // Step i along the major axis; the minor offset is i * d / n rounded half
     // up. Only the steps whose major coordinate lies in the clip box are walked.
     const bool xmajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
