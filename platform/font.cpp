@@ -2,6 +2,7 @@
 // byte value. Kerning advances by each glyph's inked width plus one pixel.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -21,12 +22,36 @@ struct Font {
     std::vector<uint32_t> img;           // 0xAABBGGRR, 16 x 16 cells
     std::array<int, 256> ink_left{};     // first inked column of the cell
     std::array<int, 256> advance{};      // kerned advance
+    // Per cell row (code * ch + row), bit i for column i: fully opaque, and
+    // partly transparent. Text is mostly empty cell; drawing walks only the
+    // inked bits. Left empty for cells over 32 pixels wide.
+    std::vector<uint32_t> solid, partial;
 };
+
+void map_ink(Font& f) {
+    f.solid.clear();
+    f.partial.clear();
+    if (f.cw > 32) return;
+    f.solid.assign(static_cast<size_t>(256) * static_cast<size_t>(f.ch), 0u);
+    f.partial.assign(f.solid.size(), 0u);
+    for (int c = 0; c < 256; ++c) {
+        const int ox = (c % 16) * f.cw, oy = (c / 16) * f.ch;
+        for (int y = 0; y < f.ch; ++y) {
+            const size_t r = static_cast<size_t>(c) * static_cast<size_t>(f.ch) + static_cast<size_t>(y);
+            for (int x = 0; x < f.cw; ++x) {
+                const uint32_t a = f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >> 24;
+                if (a == 255) f.solid[r] |= 1u << x;
+                else if (a != 0) f.partial[r] |= 1u << x;
+            }
+        }
+    }
+}
 
 // Measures every cell: kerned glyphs are drawn from their first inked column and
 // advance by the inked width plus one; a cell without ink (a space) advances by
 // half a cell.
 void measure(Font& f) {
+    map_ink(f);
     for (int c = 0; c < 256; ++c) {
         const int ox = (c % 16) * f.cw, oy = (c / 16) * f.ch;
         int left = -1, right = -1;
@@ -103,19 +128,41 @@ void draw_cell(const Font& f, int code, int from_col, int64_t x, int64_t y) {
     const int j0 = within(state.clip_y0 - y, 0, f.ch);
     const int j1 = within(state.clip_y1 - y, 0, f.ch);
     const bool opaque_writes = state.blend == canvas::Blend::Off;
-    for (int j = j0; j < j1; ++j) {
+    // Columns i0 .. i1 - 1 as bits, for cells of up to 32 columns.
+    const uint32_t columns =
+        f.solid.empty() ? 0u : static_cast<uint32_t>(((uint64_t{1} << i1) - 1) & ~((uint64_t{1} << i0) - 1));
+    for (int j = j0; j < j1 && i0 < i1; ++j) {
         const int py = static_cast<int>(y + j);
         const uint32_t* row = &f.img[static_cast<size_t>(oy + j) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox)];
         uint32_t* dst = &canvas::screen.px[static_cast<size_t>(py) * static_cast<size_t>(canvas::screen.w)];
-        for (int i = i0; i < i1; ++i) {
-            const uint32_t p = row[i];
-            const int pa = static_cast<int>(p >> 24);
-            if (pa == 0) continue;
-            const int px = static_cast<int>(x + (i - from_col));
-            if (opaque_writes && pa == 255)
-                dst[px] = p & 0xFFFFFFu;
-            else
-                canvas::put_image_pixel(px, py, p & 0xFFFFFFu, pa);
+        const int64_t left = x - from_col;   // screen column of the cell's column 0
+        if (f.solid.empty()) {
+            for (int i = i0; i < i1; ++i) {
+                const uint32_t p = row[i];
+                const int pa = static_cast<int>(p >> 24);
+                if (pa == 0) continue;
+                const int px = static_cast<int>(left + i);
+                if (opaque_writes && pa == 255)
+                    dst[px] = p & 0xFFFFFFu;
+                else
+                    canvas::put_image_pixel(px, py, p & 0xFFFFFFu, pa);
+            }
+            continue;
+        }
+        const size_t r = static_cast<size_t>(code) * static_cast<size_t>(f.ch) + static_cast<size_t>(j);
+        uint32_t solid = f.solid[r] & columns;
+        uint32_t partial = f.partial[r] & columns;
+        if (!opaque_writes) {
+            partial |= solid;
+            solid = 0;
+        }
+        for (; solid != 0; solid &= solid - 1) {
+            const int i = std::countr_zero(solid);
+            dst[left + i] = row[i] & 0xFFFFFFu;
+        }
+        for (; partial != 0; partial &= partial - 1) {
+            const int i = std::countr_zero(partial);
+            canvas::put_image_pixel(static_cast<int>(left + i), py, row[i] & 0xFFFFFFu, static_cast<int>(row[i] >> 24));
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/rgba_png.h"
 
 namespace {
 
@@ -128,6 +129,57 @@ TEST_F(Font, TextFollowsTheBlendModeAndTheViewport) {
     set_viewport(20, 0, 3, 32);
     print_text("H", -2, 0, 1);
     EXPECT_EQ(rows(18, 6, 6, 1), (std::vector<std::string>{"..###."})) << "clipped to x 20..22";
+}
+
+// One glyph of opaque, half-transparent and empty pixels, in a font of cells 8
+// wide and in one of cells 40 wide (the glyph in its left 8 columns; cells that
+// wide take another drawing path): both put the same pixels on the canvas, with
+// each blend mode, clipped or not, kerned or not.
+TEST_F(Font, NarrowAndWideCellsDrawTheSameGlyph) {
+    constexpr int kRows = 6;
+    const auto font_file = [&](int cw) {
+        std::vector<uint32_t> img(static_cast<size_t>(16 * cw) * (16 * kRows), 0u);
+        const int ox = ('A' % 16) * cw, oy = ('A' / 16) * kRows;
+        static const uint32_t kAlpha[3] = {0, 255, 128};
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < 8; ++x)
+                img[static_cast<size_t>(oy + y) * static_cast<size_t>(16 * cw) + static_cast<size_t>(ox + x)] =
+                    kAlpha[(x * 7 + y * 5 + x * y) % 3] << 24 | static_cast<uint32_t>(0x204080 + x * 16 + y);
+        const std::string path = ::testing::TempDir() + "font_cells_" + std::to_string(cw) + ".png";
+        EXPECT_TRUE(test_png::write_rgba(path, 16 * cw, 16 * kRows, img));
+        return path;
+    };
+    const std::string narrow = font_file(8), wide = font_file(40);
+    struct Case {
+        const char* name;
+        double alpha;
+        int clip_x, clip_w;
+        int kerning;
+    };
+    const Case cases[] = {
+        {"opaque", 0, 0, 0, 0},   {"translucent", -0.6, 0, 0, 1}, {"additive", 0.5, 0, 0, 0},
+        {"clipped", 0, 3, 4, 1},  {"clipped, translucent", -0.6, 2, 3, 0},
+    };
+    const auto render = [&](const std::string& font, const Case& c) {
+        headless::reset(64, 32);
+        draw_rect(0, 0, 64, 32, 0x708090);
+        EXPECT_TRUE(load_font(font, 4));
+        set_font(4);
+        set_alpha_mode(c.alpha);
+        set_viewport(c.clip_x, 0, c.clip_w, c.clip_w > 0 ? 32 : 0);
+        print_text("A", 1 - c.clip_x, 1, c.kerning);
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) px.push_back(headless::pixel(x, y));
+        return px;
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> a = render(narrow, c), b = render(wide, c);
+        EXPECT_EQ(a, b) << c.name;
+        EXPECT_NE(a, std::vector<uint32_t>(a.size(), 0x708090u)) << c.name << ": the glyph shows";
+    }
+    os::remove_file(narrow);
+    os::remove_file(wide);
 }
 
 }  // namespace
