@@ -51,9 +51,7 @@ ctest --preset win64
 echo "== windows build and tests: $(( SECONDS - start )) s"
 
 fuzz_seconds="${CORVANE_FUZZ_SECONDS:-}"
-if [ -z "$fuzz_seconds" ]; then
-  bash tools/fuzz.sh --counted
-elif [ "$fuzz_seconds" != 0 ]; then
-  bash tools/fuzz.sh "$fuzz_seconds"
+if [ "$fuzz_seconds" != 0 ]; then
+  if [ -z "$fuzz_seconds" ]; then bash tools/fuzz.sh --counted; else bash tools/fuzz.sh "$fuzz_seconds"; fi
+  echo "== fuzzers: $(( SECONDS - start )) s"
 fi
-echo "== fuzzers: $(( SECONDS - start )) s"

@@ -7,30 +7,30 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/os.h"
+#include "tests/support/rgba_png.h"
 
 namespace {
 
-const std::vector<unsigned char> kEmptyIdat = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+// An IDAT chunk without data, CRC included.
+std::vector<unsigned char> empty_idat() {
+    std::vector<unsigned char> chunk;
+    test_png::put_chunk(chunk, "IDAT", {});
+    return chunk;
+}
 
 // Where the first chunk after IHDR starts: signature, then IHDR's 13 bytes
 // framed by length, type and CRC.
 constexpr size_t kAfterHeader = 8 + 12 + 13;
 
-// A 3 x 2 image with six different opaque colours, as our writer stores it.
-std::vector<unsigned char> written_png(std::vector<uint32_t>& pixels) {
+// A 3 x 2 image with six different opaque colours.
+std::vector<unsigned char> plain_png(std::vector<uint32_t>& pixels) {
     pixels = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF123456, 0xFF000000, 0xFFFFFFFF};
-    const std::string path = ::testing::TempDir() + "image_test.png";
-    std::vector<unsigned char> bytes;
-    EXPECT_TRUE(canvas::write_png(path, 3, 2, pixels));
-    EXPECT_TRUE(os::read_file(path, bytes, 1 << 20));
-    os::remove_file(path);
-    return bytes;
+    return test_png::rgba_bytes(3, 2, pixels);
 }
 
 TEST(Image, EmptyIdatChunksDecodeToTheSameImage) {
     std::vector<uint32_t> pixels;
-    const std::vector<unsigned char> plain = written_png(pixels);
+    const std::vector<unsigned char> plain = plain_png(pixels), idat = empty_idat();
     ASSERT_GT(plain.size(), kAfterHeader + 12);
     ASSERT_EQ(std::string(plain.begin() + kAfterHeader + 4, plain.begin() + kAfterHeader + 8), "IDAT");
     const size_t iend = plain.size() - 12;
@@ -50,7 +50,7 @@ TEST(Image, EmptyIdatChunksDecodeToTheSameImage) {
         size_t from = 0;
         for (size_t at : c.at) {
             file.insert(file.end(), plain.begin() + static_cast<std::ptrdiff_t>(from), plain.begin() + static_cast<std::ptrdiff_t>(at));
-            file.insert(file.end(), kEmptyIdat.begin(), kEmptyIdat.end());
+            file.insert(file.end(), idat.begin(), idat.end());
             from = at;
         }
         file.insert(file.end(), plain.begin() + static_cast<std::ptrdiff_t>(from), plain.end());
@@ -63,29 +63,29 @@ TEST(Image, EmptyIdatChunksDecodeToTheSameImage) {
     }
 }
 
-void put_be32(std::vector<unsigned char>& file, size_t at, uint32_t v) {
+void set_be32(std::vector<unsigned char>& file, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) file[at + static_cast<size_t>(i)] = static_cast<unsigned char>(v >> (24 - 8 * i));
 }
 
 TEST(Image, BrokenFilesAreRefused) {
     std::vector<uint32_t> pixels;
-    const std::vector<unsigned char> plain = written_png(pixels);
+    const std::vector<unsigned char> plain = plain_png(pixels), idat = empty_idat();
     int w = -1, h = -1;
     std::vector<uint32_t> rgba;
 
     // The header, one empty IDAT and the end: a file with no pixels.
     std::vector<unsigned char> no_data(plain.begin(), plain.begin() + kAfterHeader);
-    no_data.insert(no_data.end(), kEmptyIdat.begin(), kEmptyIdat.end());
+    no_data.insert(no_data.end(), idat.begin(), idat.end());
     no_data.insert(no_data.end(), plain.end() - 12, plain.end());
     EXPECT_FALSE(canvas::decode_png(no_data.data(), no_data.size(), w, h, rgba));
 
     // The image data claiming 2 GB, and a header claiming 16384 x 16384.
     std::vector<unsigned char> long_claim = plain;
-    put_be32(long_claim, kAfterHeader, 0x7FFFFFF0);
+    set_be32(long_claim, kAfterHeader, 0x7FFFFFF0);
     EXPECT_FALSE(canvas::decode_png(long_claim.data(), long_claim.size(), w, h, rgba));
     std::vector<unsigned char> huge = plain;
-    put_be32(huge, 16, 16384);
-    put_be32(huge, 20, 16384);
+    set_be32(huge, 16, 16384);
+    set_be32(huge, 20, 16384);
     EXPECT_FALSE(canvas::decode_png(huge.data(), huge.size(), w, h, rgba));
 
     // Cut short inside a chunk, and not a PNG at all.

@@ -1,5 +1,6 @@
-// An RGBA PNG file written byte by byte (stored deflate blocks), for tests
-// that need alpha values our own writer, which stores RGB, can't give.
+// RGBA PNG files built byte by byte (stored deflate blocks), for tests that
+// need alpha values our own writer, which stores RGB, can't give, or need to
+// splice chunks into a file.
 #pragma once
 
 #include <algorithm>
@@ -32,8 +33,8 @@ inline void put_chunk(std::vector<unsigned char>& out, const char* type, const s
     put_be32(out, crc32(out.data() + start, out.size() - start));
 }
 
-// px: 0xAABBGGRR, w x h. Returns whether the file was written.
-inline bool write_rgba(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
+// px: 0xAABBGGRR, w x h: signature, IHDR, one IDAT, IEND.
+inline std::vector<unsigned char> rgba_bytes(int w, int h, const std::vector<uint32_t>& px) {
     std::vector<unsigned char> raw;   // each row: filter 0, then RGBA
     for (int y = 0; y < h; ++y) {
         raw.push_back(0);
@@ -66,6 +67,12 @@ inline bool write_rgba(const std::string& path, int w, int h, const std::vector<
     put_chunk(file, "IHDR", header);
     put_chunk(file, "IDAT", z);
     put_chunk(file, "IEND", {});
+    return file;
+}
+
+// Returns whether the file was written.
+inline bool write_rgba(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
+    const std::vector<unsigned char> file = rgba_bytes(w, h, px);
     return os::write_file(path, file.data(), file.size());
 }
 
