@@ -60,7 +60,7 @@ int Tavix_pickcolor(int color) {
     Tavix_unframe();
 
     // Read-only, so clicking the swatch opens no second picker.
-    Tavix_button("bt_col", "SPR_C" + string_from_int(color), 32, 128);
+    Tavix_button("bt_col", tavix_colour_caption_Str(color), 32, 128);
     Tavix_set("bt_col", "READONLY", "1");
     Tavix_spacer(kTavixWholeRow, 0);
     Tavix_frame("fr_center", "", 0);
@@ -96,7 +96,7 @@ int Tavix_pickcolor(int color) {
             Tavix_set("tx_G", "TEXT", string_from_int(gb));
             Tavix_set("tx_B", "TEXT", string_from_int(bb));
             Tavix_set("tx_H", "TEXT", string_from_int(hundredths(f)));
-            Tavix_set("bt_col", "TEXT", "SPR_C" + string_from_int(color));
+            Tavix_set("bt_col", "TEXT", tavix_colour_caption_Str(color));
         }
         show_frame();
         if (Tavix_get("bt_ok", "CLICKED") != 0) break;

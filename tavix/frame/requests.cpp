@@ -35,7 +35,7 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
             const int old = string_to_int(string_substring(Tavix_get_Str(id_Str, "TEXT"), 5, 64));
             const int c = svc.pickcolor(old);
             if (!asking_widget_exists(id_Str)) return;
-            Tavix_set(id_Str, "TEXT", "SPR_C" + string_from_int(c));
+            Tavix_set(id_Str, "TEXT", tavix_colour_caption_Str(c));
             Tavix_set(id_Str, "CLICKED", "1");
             return;
         }

@@ -1,6 +1,7 @@
 // Conventions every layer of the toolkit shares: the requests a widget posts
 // for the show to serve, the width that stands for a whole row, how a scrollbar
-// drag is kept in the dialog's FOCUS and which kinds are text fields.
+// drag is kept in the dialog's FOCUS, the sprite and colour captions and which
+// kinds are text fields.
 #pragma once
 
 #include <string>
@@ -16,6 +17,14 @@ constexpr int kTavixRequestFile = 4;       // file field: the file chooser
 // A widget WIDTH (or spacer width) that stands for the whole row: a frame of
 // this width takes the width of its content, a spacer of it ends the row.
 constexpr int kTavixWholeRow = 10000;
+
+// Captions (buttons, list and combo items) that begin with "SPR_B" show the
+// sprite whose number follows, those that begin with "SPR_C" a swatch of the
+// colour (0xBBGGRR) whose number follows. A colour button gets the colour
+// picker's answer back as such a caption.
+constexpr const char* kTavixSpriteCaption = "SPR_B";
+constexpr const char* kTavixColourCaption = "SPR_C";
+inline std::string tavix_colour_caption_Str(int colour) { return kTavixColourCaption + std::to_string(colour); }
 
 // A scrollbar thumb drag lives in the dialog's FOCUS as "SB" followed by the
 // id of the widget that owns the bar; the dialog's own bar has the empty id.

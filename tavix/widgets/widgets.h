@@ -17,10 +17,8 @@
 // the creator's own settings reach the new widget and not the dialog.
 std::string tavix_creator_id_Str(const std::string& id_Str);
 
-// Captions that begin with "SPR_B" show the sprite whose number follows, those
-// that begin with "SPR_C" a swatch of the colour (0xBBGGRR) whose number follows.
-constexpr const char* kTavixSpriteCaption = "SPR_B";
-constexpr const char* kTavixColourCaption = "SPR_C";
+// Sprite and colour captions (kTavixSpriteCaption, kTavixColourCaption in
+// tavix/model/conventions.h).
 bool tavix_caption_is_sprite(const std::string& caption_Str);
 bool tavix_caption_is_colour(const std::string& caption_Str);
 // The number after the five prefix bytes (0 when there is none).
