@@ -6,12 +6,13 @@
 #include "platform/text.h"
 #include "tavix/frame/frame.h"
 
+std::string tavix_auto_id_Str() { return "iwdg%" + string_from_int(tavix_top().widgets.size() + 1); }
+
 void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width, int height) {
     TAVIX_DIALOG& dlg = tavix_top();
-    const int count = dlg.widgets.size() + 1;
     // The id is this call's own copy: an automatic one names the widget
     // without reaching the caller.
-    if (id_Str.empty()) id_Str = "iwdg%" + string_from_int(count);
+    if (id_Str.empty()) id_Str = tavix_auto_id_Str();
 
     int fx = 0;
     int fy = 0;

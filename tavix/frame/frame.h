@@ -29,6 +29,9 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
 void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
 void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
 void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width, int height);
+// The id a widget created with an empty id gets: "iwdg%" + (widgets of the top
+// dialog + 1).
+std::string tavix_auto_id_Str();
 void Tavix_spacer(int width, int height);
 
 // ---- User-defined widgets -------------------------------------------------------------

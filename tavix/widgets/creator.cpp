@@ -1,6 +1,7 @@
 // What the creators of several kinds share: the id they work with and the
 // sprite and colour captions.
 #include "platform/text.h"
+#include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
 
@@ -14,7 +15,7 @@ bool has_prefix(const std::string& t_Str, const std::string& prefix_Str) {
 
 std::string tavix_creator_id_Str(const std::string& id_Str) {
     if (!id_Str.empty()) return id_Str;
-    return "iwdg%" + string_from_int(list_size(tavix_top().widgets) + 1);
+    return tavix_auto_id_Str();
 }
 
 bool tavix_caption_is_sprite(const std::string& caption_Str) { return has_prefix(caption_Str, kTavixSpriteCaption); }

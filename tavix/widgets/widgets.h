@@ -13,8 +13,8 @@
 
 // ---- creator.cpp ------------------------------------------------------------
 // The id a creator works with: the given one, or for an empty one the id the
-// base creator generates ("iwdg%" + (widgets of the top dialog + 1)), so that
-// the creator's own settings reach the new widget and not the dialog.
+// base creator generates (tavix_auto_id_Str), so that the creator's own
+// settings reach the new widget and not the dialog.
 std::string tavix_creator_id_Str(const std::string& id_Str);
 
 // Sprite and colour captions (kTavixSpriteCaption, kTavixColourCaption in
