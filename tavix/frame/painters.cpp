@@ -4,12 +4,8 @@
 #include "platform/text.h"
 #include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
-#include "tavix/frame/painters_internal.h"
 #include "tavix/model/records.h"
 #include "tavix/model/runtime.h"
-
-int tavix_gradient_probe() { return tavix_runtime.gradient_probe; }
-void tavix_gradient_set_probe(int value) { tavix_runtime.gradient_probe = value; }
 
 void tavix_outline_rect(int x, int y, int dx, int dy, int col) {
     const TAVIX_COORD left(x), top(y);

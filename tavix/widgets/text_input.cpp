@@ -334,11 +334,6 @@ void keep_caret_visible(TAVIX_WIDGET& wdg, int ty) {
 
 }  // namespace
 
-void tavix_reset_key_repeat() {
-    tavix_runtime.key_last = 0;
-    tavix_runtime.key_last_time = 0;
-}
-
 void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
                        int bIsNumber) {
     int tx = 0, ty_cell = 0;

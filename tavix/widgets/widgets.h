@@ -82,9 +82,6 @@ int tavix_text_cell_height();
 // Keyboard and mouse input of the three text kinds.
 void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
                        int bIsNumber);
-// Forgets the key repeat shared by all fields, and nothing else (tavix_reset
-// forgets it with the rest): a test that holds keys one after another uses it.
-void tavix_reset_key_repeat();
 // Focus: the empty id removes it; iDirection < 0 moves to the previous field.
 void Tavix_setfocus(const std::string& id_Str);
 void Tavix_movefocus(int iDirection);

@@ -12,7 +12,7 @@
 #include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
-#include "tavix/frame/painters_internal.h"
+#include "tavix/model/runtime.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ class PaintersTest : public TavixTest {
 protected:
     void SetUp() override {
         TavixTest::SetUp();
-        saved_probe_ = tavix_gradient_probe();
+        saved_probe_ = tavix_runtime.gradient_probe;
     }
     void TearDown() override {
-        tavix_gradient_set_probe(saved_probe_);
+        tavix_runtime.gradient_probe = saved_probe_;
         TavixTest::TearDown();
     }
     int saved_probe_ = -1;
@@ -92,7 +92,7 @@ TEST_F(PaintersTest, OutlineLeavesTheFourCornersOut) {
 }
 
 TEST_F(PaintersTest, FlatTwoColourBoxBandsInBothOrientations) {
-    tavix_gradient_set_probe(0);
+    tavix_runtime.gradient_probe = 0;
     struct Case {
         int dx, dy;
         bool across;   // bands side by side (left to right)
@@ -117,7 +117,7 @@ TEST_F(PaintersTest, FlatTwoColourBoxBandsInBothOrientations) {
 }
 
 TEST_F(PaintersTest, GradedTwoColourBoxShadesTheLeadingBandOnly) {
-    tavix_gradient_set_probe(1);
+    tavix_runtime.gradient_probe = 1;
     // Downwards: 40 x 30 at (0, 0). The band is rows 0 .. 10.5.
     tavix_gradient_rect(kRed, kBlue, 0, 0, 40, 30);
     const golden::SaveIfFailed picture("graded_vertical");
@@ -147,9 +147,9 @@ TEST_F(PaintersTest, EqualColoursAreOneFlatBoxAndStillMakeTheProbe) {
     const int answer = string_to_int(query_platform("GLEXT:glDrawRangeElements")) != 0 ? 1 : 0;
     for (int probe : {-1, 0, 1}) {
         headless::reset();
-        tavix_gradient_set_probe(probe);
+        tavix_runtime.gradient_probe = probe;
         tavix_gradient_rect(0x123456, 0x123456, 3, 4, 12, 30);
-        EXPECT_EQ(tavix_gradient_probe(), probe < 0 ? answer : probe);
+        EXPECT_EQ(tavix_runtime.gradient_probe, probe < 0 ? answer : probe);
         for (int y = 0; y < 36; ++y)
             for (int x = 0; x < 17; ++x) {
                 const bool in = x >= 3 && x < 15 && y >= 4 && y < 34;
@@ -159,13 +159,13 @@ TEST_F(PaintersTest, EqualColoursAreOneFlatBoxAndStillMakeTheProbe) {
 }
 
 TEST_F(PaintersTest, ProbeIsAskedOnceAndKept) {
-    tavix_gradient_set_probe(-1);
+    tavix_runtime.gradient_probe = -1;
     tavix_gradient_rect(kRed, kBlue, 0, 0, 10, 10);
-    const int first = tavix_gradient_probe();
+    const int first = tavix_runtime.gradient_probe;
     EXPECT_TRUE(first == 0 || first == 1);
-    tavix_gradient_set_probe(1 - first);  // a later box must not ask again
+    tavix_runtime.gradient_probe = 1 - first;  // a later box must not ask again
     tavix_gradient_rect(kRed, kBlue, 0, 0, 10, 10);
-    EXPECT_EQ(tavix_gradient_probe(), 1 - first);
+    EXPECT_EQ(tavix_runtime.gradient_probe, 1 - first);
 }
 
 TEST_F(PaintersTest, TextWidthFollowsTheKerningFlag) {

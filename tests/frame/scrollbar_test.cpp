@@ -12,7 +12,7 @@
 #include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
-#include "tavix/frame/painters_internal.h"
+#include "tavix/model/runtime.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ class ScrollbarTest : public TavixTest {
 protected:
     void SetUp() override {
         TavixTest::SetUp();
-        saved_probe_ = tavix_gradient_probe();
-        tavix_gradient_set_probe(0);  // flat bands: exact thumb pixels on any platform
+        saved_probe_ = tavix_runtime.gradient_probe;
+        tavix_runtime.gradient_probe = 0;  // flat bands: exact thumb pixels on any platform
         gTavixScrollbarWidth = 20;
         int ch = 0;
         font_size(cw_, ch);
@@ -40,7 +40,7 @@ protected:
         wdg.scrollmax = 10;
     }
     void TearDown() override {
-        tavix_gradient_set_probe(saved_probe_);
+        tavix_runtime.gradient_probe = saved_probe_;
         TavixTest::TearDown();
     }
     // One frame of input: the pointer (relative to the widget, which sits at the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tavix/frame/registry.h"
+#include "tavix/model/runtime.h"
 #include "text_test_support.h"
 #include "support/numbered.h"
 
@@ -262,7 +263,9 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     for (const double start : {0.0, 4.0e9}) {
         headless::advance_clock(start);
         for (const Hold h : {Hold{1, 1}, Hold{8, 1}, Hold{12, 2}, Hold{16, 2}}) {
-            tavix_reset_key_repeat();
+            // The key that acted last is forgotten, and nothing else.
+            tavix_runtime.key_last = 0;
+            tavix_runtime.key_last_time = 0;
             Tavix_set("f", "SELSTART", "0");
             Tavix_set("f", "SELEND", "0");
             headless::set_key(kRight, true);
