@@ -1,13 +1,12 @@
 // How the program ends. A fatal check exits with its recorded code so a failure
 // is never reported as success; an ordinary end (ESC, Alt+F4, closing the
 // window, mainProgram returning) exits with 0.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/internal.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace {
@@ -40,7 +39,7 @@ void end_program() {
         // Reached again from the shutdown hook or from a destructor that runs
         // during exit: leave at once, exit must not be re-entered.
         std::fflush(nullptr);
-        _exit(code);
+        os::exit_now(code);
     }
     ending = true;
     debug_output("end_program: " + std::to_string(code) + " (" + reason_of(code) + ")\n");
@@ -49,7 +48,7 @@ void end_program() {
         shutdown_hook = nullptr;
         hook();
     }
-    // std::exit, not _exit: static destructors and the sanitizers' exit checks
+    // std::exit, not os::exit_now: static destructors and the sanitizers' exit checks
     // still run. The stack frames of the loops we leave are never resumed.
     std::exit(code);
 }

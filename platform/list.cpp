@@ -1,12 +1,11 @@
 // The fatal ends of the checked lists.
 #include "platform/list.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <new>
 #include <string>
 
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,15 +14,6 @@ std::string bracketed(const char* label, long long n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s[%4lld]\n", label, n);
     return buf;
-}
-
-void write_stderr(const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t w = ::write(2, s.data() + done, s.size() - done);
-        if (w <= 0) break;
-        done += static_cast<size_t>(w);
-    }
 }
 
 // Every allocation that fails ends the program the way a list that cannot
@@ -39,7 +29,7 @@ void platform_fatal_bounds(long long size, long long index) {
     const std::string access = bracketed("access: ", index);
     debug_output(bounds);
     debug_output(access);
-    write_stderr(bounds + access);
+    os::write_stderr(bounds + access);
     set_error_code(9);
     end_program();
 }

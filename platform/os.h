@@ -1,5 +1,6 @@
 // The operating system beneath the platform's shared units: folders, files,
-// local time, the user's language and the debugger. One implementation per
+// local time, the user's language, the debugger, the error stream and the
+// process's end. One implementation per
 // system (platform/posix/, platform/win32/). Paths are Latin-1 byte texts with
 // "/" separators both ways. Not for the toolkit or the program.
 #pragma once
@@ -45,5 +46,13 @@ std::string user_locale_name();
 bool debugger_attached();
 // Hands the text to the attached debugger as it is.
 void debugger_write(const std::string& text);
+
+// Writes the bytes to the standard error stream at once, past every buffer, so
+// they stand even when the process ends right after; what cannot be written is
+// dropped.
+void write_stderr(const std::string& text);
+// Ends the process with the code at once: no exit handlers, no destructors, no
+// flushing of streams.
+[[noreturn]] void exit_now(int code);
 
 }  // namespace os

@@ -172,7 +172,9 @@ bool debugger_attached() {
 }
 
 // A debugger on POSIX reads the program's standard error.
-void debugger_write(const std::string& text) {
+void debugger_write(const std::string& text) { write_stderr(text); }
+
+void write_stderr(const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t w = ::write(2, text.data() + done, text.size() - done);
@@ -180,5 +182,7 @@ void debugger_write(const std::string& text) {
         done += static_cast<size_t>(w);
     }
 }
+
+void exit_now(int code) { _exit(code); }
 
 }  // namespace os

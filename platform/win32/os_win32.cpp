@@ -2,9 +2,11 @@
 // texts are Latin-1 bytes, and Latin-1 is exactly the first 256 code points of
 // UTF-16, so every byte maps to one UTF-16 unit and back; a name with a
 // character beyond Latin-1 has no text of ours and is left out or refused.
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -194,5 +196,19 @@ std::string user_locale_name() {
 bool debugger_attached() { return IsDebuggerPresent() != 0; }
 
 void debugger_write(const std::string& text) { OutputDebugStringA(text.c_str()); }
+
+// Through the C runtime's descriptor 2, where a redirection of stderr (a test's
+// capture) is seen.
+void write_stderr(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const size_t left = text.size() - done;
+        const int w = _write(2, text.data() + done, left > 0x40000000u ? 0x40000000u : static_cast<unsigned>(left));
+        if (w <= 0) break;
+        done += static_cast<size_t>(w);
+    }
+}
+
+void exit_now(int code) { _exit(code); }
 
 }  // namespace os
