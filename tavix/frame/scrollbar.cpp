@@ -3,6 +3,7 @@
 // of the widget that owns the bar (the dialog's own bar has the empty id, "SB").
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/show_internal.h"
 #include "tavix/model/records.h"
@@ -17,7 +18,7 @@ int strip_width() {
 
 std::string drag_focus(const TAVIX_WIDGET& wdg) { return tavix_scrollbar_focus(wdg.id_Str); }
 
-long long clamp_ll(long long v, long long lo, long long hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int clamped(TAVIX_COORD v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : static_cast<int>(v)); }
 
 }  // namespace
 
@@ -40,7 +41,7 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
 
     const std::string sb_Str = drag_focus(wdg);
     const bool dragging = string_eq(tavix_vals.focus_Str, sb_Str);
-    const bool over_strip = boxes_overlap(mx, my, 1, 1, int_from_wide(static_cast<long long>(wdg.width) - bw), 0, bw, height);
+    const bool over_strip = boxes_overlap(mx, my, 1, 1, TAVIX_COORD(wdg.width) - bw, 0, bw, height);
     if ((left && over_strip) || dragging) {
         tavix_vals.focus_Str = sb_Str;
         // No paging: the position follows the mouse's y along the strip.
@@ -49,10 +50,10 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
         // to move: such a list, one item longer than it shows, could never
         // scroll. Its thumb is the strip's height shared by both positions.
         if (t >= height) t = max_int(2, height / (wdg.scrollmax + 1));
-        const long long d = static_cast<long long>(height) - t;
+        const TAVIX_COORD d = TAVIX_COORD(height) - t;
         if (d > 0) {
-            const long long pos = static_cast<long long>(my) * wdg.scrollmax / d;
-            wdg.scroll = static_cast<int>(clamp_ll(pos, 0, wdg.scrollmax));
+            const TAVIX_COORD pos = TAVIX_COORD(my) * wdg.scrollmax / d;
+            wdg.scroll = clamped(pos, 0, wdg.scrollmax);
         } else {
             wdg.scroll = 0;
         }
@@ -63,10 +64,10 @@ int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, 
 
 void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height,
                           int ytop) {
-    // Held in 64 bits: the box and the strip width may be anything an
-    // application set, and their sums must not overflow.
-    const long long bw = strip_width();
-    const long long x = static_cast<long long>(width) - bw - 1;
+    // The box and the strip width may be anything an application set, and
+    // their sums must not overflow.
+    const TAVIX_COORD bw(strip_width());
+    const TAVIX_COORD x = TAVIX_COORD(width) - bw - 1;
     if (wdg.scrollmax <= 0) return;
     // The thumb's size divides by the page; a box shorter than one row or pixel
     // still counts as one page.
@@ -75,24 +76,23 @@ void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width
     const bool dragging = string_eq(tavix_vals.focus_Str, drag_focus(wdg));
     const int fill = dragging ? tavix_vals.col_hover_bright : tavix_vals.col_bright;
     const int outline = dragging ? tavix_vals.col_hover_norm : tavix_vals.col_norm;
-    const long long smax = wdg.scrollmax;
-    const long long p = clamp_ll(wdg.scroll, 0, smax);
+    const TAVIX_COORD smax(wdg.scrollmax);
+    const TAVIX_COORD p(clamped(TAVIX_COORD(wdg.scroll), 0, wdg.scrollmax));
 
-    draw_rect(int_from_wide(x), ytop, int_from_wide(bw), height, fill);
-    tavix_outline_rect(int_from_wide(x), ytop, int_from_wide(bw), height, outline);
+    draw_rect(x, ytop, bw, height, fill);
+    tavix_outline_rect(x, ytop, bw, height, outline);
 
-    const long long inner = static_cast<long long>(height) - 2;
+    const TAVIX_COORD inner = TAVIX_COORD(height) - 2;
     // scrollmax >= 1 and page >= 1 keep the divisor at 128 or more, so the thumb
     // is never taller than the inner box.
-    const long long per_page = (128 * (smax + page_height) - 128) / page_height;
-    long long h = 128 * inner / per_page;
-    if (h < 2) h = 2;
+    const TAVIX_COORD per_page = (128 * (smax + page_height) - 128) / page_height;
+    TAVIX_COORD h = 128 * inner / per_page;
+    if (h < 2) h = TAVIX_COORD(2);
     if (h > inner - 20) h = inner - 20;
-    long long o = (inner - h) * p / smax;
-    if (o < 0) o = 0;
+    TAVIX_COORD o = (inner - h) * p / smax;
+    if (o < 0) o = TAVIX_COORD(0);
 
-    const long long top = static_cast<long long>(ytop) + o;
-    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, int_from_wide(x + 4), int_from_wide(top + 1),
-                        int_from_wide(bw - 8), int_from_wide(h));
-    tavix_outline_rect(int_from_wide(x + 3), int_from_wide(top), int_from_wide(bw - 6), int_from_wide(h + 2), outline);
+    const TAVIX_COORD top = TAVIX_COORD(ytop) + o;
+    tavix_gradient_rect(tavix_vals.col_bright, tavix_vals.col_norm, x + 4, top + 1, bw - 8, h);
+    tavix_outline_rect(x + 3, top, bw - 6, h + 2, outline);
 }

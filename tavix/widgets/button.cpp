@@ -3,6 +3,7 @@
 // asks the frame loop for the colour picker when clicked.
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
@@ -16,8 +17,8 @@ void Tavix_button(const std::string& id_Str, const std::string& caption_Str, int
         if (tavix_caption_is_sprite(caption_Str)) {
             int sx = 0, sy = 0;
             sprite_size(tavix_caption_number(caption_Str), sx, sy);
-            if (width == 0) Tavix_set(id, "WIDTH", string_from_int(static_cast<long long>(sx) + 4));
-            if (height == 0) Tavix_set(id, "HEIGHT", string_from_int(static_cast<long long>(sy) + 4));
+            if (width == 0) Tavix_set(id, "WIDTH", string_from_int(TAVIX_COORD(sx) + 4));
+            if (height == 0) Tavix_set(id, "HEIGHT", string_from_int(TAVIX_COORD(sy) + 4));
         } else if (tavix_caption_is_colour(caption_Str)) {
             if (width == 0) Tavix_set(id, "WIDTH", "32");
             if (height == 0) Tavix_set(id, "HEIGHT", "32");

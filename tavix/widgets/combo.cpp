@@ -100,13 +100,13 @@ int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cur
     int screenx = 0, screeny = 0;
     screen_size(screenx, screeny);
     // No taller than the items need, and ending above the screen's last row.
-    const double needed = static_cast<double>(numitems) * rh + 8;
-    if (needed < h) h = int_from_double(needed);
-    if (static_cast<long long>(y) + h >= screeny) h = int_from_double(static_cast<double>(screeny) - y - 1);
+    using COORD = TAVIX_COORD;
+    const COORD needed = COORD(numitems) * rh + 8;
+    if (needed < h) h = needed;
+    if (COORD(y) + h >= screeny) h = COORD(screeny) - y - 1;
 
     // The box's place and width come from the application's numbers; the
     // pop-up's frame around them saturates instead of wrapping round.
-    using COORD = TAVIX_COORD;
     Tavix_pushdialog(COORD(x) - 1, COORD(y) - 1, COORD(w) + 2, COORD(h) + 2, 0);
     Tavix_list("lst", texts_Str, COORD(w) - 4, h);
     Tavix_set("lst", "SELECT", string_from_int(cursel));

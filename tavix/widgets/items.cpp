@@ -6,6 +6,7 @@
 // reads the same under both rules.
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/model/model.h"
 #include "tavix/widgets/widgets.h"
 
@@ -97,7 +98,7 @@ void Tavix_deleteitem(const std::string& id_Str, int index) {
         // The selection follows its item; when the selected item itself goes,
         // the one before it is selected (-1 when there is none).
         const int s = selection_of(id_Str);
-        if (s >= index) Tavix_set(id_Str, "SELECT", string_from_int(static_cast<long long>(s) - 1));
+        if (s >= index) Tavix_set(id_Str, "SELECT", string_from_int(TAVIX_COORD(s) - 1));
     }
     Tavix_resizedialog(0, 0, 0, 0);
 }
@@ -114,12 +115,12 @@ void Tavix_insertitem(const std::string& id_Str, const std::string& text_Str, in
     else items.insert_at(before_index, item_Str);
 
     Tavix_set(id_Str, "TEXT", join_items_Str(items, num + 1));
-    Tavix_set(id_Str, "COUNT", string_from_int(static_cast<long long>(num) + 1));
+    Tavix_set(id_Str, "COUNT", string_from_int(TAVIX_COORD(num) + 1));
 
     if (before_index >= 0) {
         // Keep the same item selected; appending never moves the selection.
         const int s = selection_of(id_Str);
-        if (s >= before_index) Tavix_set(id_Str, "SELECT", string_from_int(static_cast<long long>(s) + 1));
+        if (s >= before_index) Tavix_set(id_Str, "SELECT", string_from_int(TAVIX_COORD(s) + 1));
     }
     Tavix_resizedialog(0, 0, 0, 0);
 }

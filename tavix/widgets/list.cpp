@@ -12,6 +12,7 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
@@ -111,12 +112,12 @@ double Tavix_list(const std::string& id_Str, const std::string& texts_Str, int w
         height = 4 * rh + 4;
     } else {
         // Whole rows, then a margin of 4 pixels.
-        height = int_from_double(static_cast<double>(height) - int_mod(height, rh) + 4);
+        height = TAVIX_COORD(height) - int_mod(height, rh) + 4;
     }
     if (width == 0) {
         int longest = 0;
         for (int i = 0; i < num; ++i) longest = max_int(longest, static_cast<int>(items[i].size()));
-        width = int_from_double(static_cast<double>(tx) * (static_cast<double>(longest) + 3));
+        width = TAVIX_COORD(tx) * (TAVIX_COORD(longest) + 3);
     }
 
     Tavix_widget(id, texts_Str, width, height);
@@ -133,7 +134,7 @@ void tavix_handle_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     const int rh = row_height();
     const int rows = wdg.height / rh;
 
-    wdg.scrollmax = int_from_double(static_cast<double>(wdg.count) - rows);
+    wdg.scrollmax = TAVIX_COORD(wdg.count) - rows;
     // A release that ends a drag of the thumb belongs to the scrollbar, even
     // when the mouse has wandered over the rows meanwhile.
     const bool ends_bar_drag = string_eq(tavix_vals.focus_Str, tavix_scrollbar_focus(wdg.id_Str));
@@ -150,7 +151,7 @@ void tavix_handle_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     // is wider) and above the margin below the last whole row.
     const double bar = sb != 0 ? max_double(1.5 * tx, max_int(tx, gTavixScrollbarWidth)) : 0.0;
     if (my > 0 && my / rh < rows && mx > 0 && mx < static_cast<double>(wdg.width) - bar) {
-        int row = int_from_double(static_cast<double>(my / rh) + offset);
+        int row = TAVIX_COORD(my / rh) + offset;
         if (b1 == 1 && !ends_bar_drag) {
             // A visible row below the last item: a click that selects nothing.
             if (row >= wdg.count) row = -1;
@@ -170,7 +171,7 @@ void tavix_draw_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     // Every row that reaches into the box, the partly shown one below the last
     // whole row included; none further down.
     const int first = max_int(0, wdg.scroll);
-    const int shown = H > 0 ? int_from_double((static_cast<double>(H) + rh - 1) / rh) : 0;
+    const int shown = H > 0 ? (TAVIX_COORD(H) + rh - 1) / rh : TAVIX_COORD(0);
     List<std::string> rows_Str;
     wdg.count = visible_items(wdg, first, shown, rows_Str);
 

@@ -3,6 +3,7 @@
 // mouse outlined. A click on another row selects it.
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
@@ -28,7 +29,7 @@ void Tavix_radio(const std::string& id_Str, const std::string& texts_Str, int wi
     if (width == 0) {
         int longest = 0;
         for (int i = 0; i < n; ++i) longest = max_int(longest, static_cast<int>(items[i].size()));
-        width = int_from_double((static_cast<double>(longest) + 2) * fx);
+        width = (TAVIX_COORD(longest) + 2) * fx;
     }
     Tavix_widget(id, texts_Str, width, 0);
     Tavix_set(id, "TYPE", "RADIO");
@@ -43,7 +44,7 @@ void tavix_draw_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     const int d = (h - ty) / 2;
     // The bar spans the rows of the previous draw; this draw counts them anew.
     const int n = wdg.count;
-    draw_rect(ty / 2 - 1, ytop + d + 1, 3, int_from_double(static_cast<double>(n) * h + ty - h - 4),
+    draw_rect(ty / 2 - 1, ytop + d + 1, 3, TAVIX_COORD(n) * h + ty - h - 4,
               tavix_vals.col_norm);
 
     const int text_x = int_from_double(1.7 * tx);
@@ -69,7 +70,7 @@ void tavix_handle_radio(TAVIX_DIALOG& /*tavix_vals*/, TAVIX_WIDGET& wdg, int mx,
     font_size(fx, fy);
     const int n = tavix_itemcount(wdg.text_Str);
     const int hr = max_int(fy, gTavixMinControlDimension);
-    wdg.height = int_from_double(static_cast<double>(n) * hr);
+    wdg.height = TAVIX_COORD(n) * hr;
 
     // Read-only: HOVER keeps the 1 or 0 the dispatch set.
     if (wdg.readonly != 0) return;

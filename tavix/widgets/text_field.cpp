@@ -3,6 +3,7 @@
 // selection and, for the focused field, the caret. Editing is in text_input.cpp.
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
@@ -56,9 +57,9 @@ int tavix_text_wrap_width(const TAVIX_WIDGET& wdg, int bSingleText) {
     if (bSingleText) return kTavixNoWrap;
     int tx = 0, ty = 0;
     font_size(tx, ty);
-    long long w = static_cast<long long>(wdg.width) - tx;
+    TAVIX_COORD w = TAVIX_COORD(wdg.width) - tx;
     if (wdg.scrollmax != 0) w -= max_int(tx, gTavixScrollbarWidth);
-    return int_from_double(static_cast<double>(w));
+    return w;
 }
 
 void tavix_draw_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop, int bSingleText) {
@@ -78,7 +79,7 @@ void tavix_draw_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop, int 
         y = (H - ty) / 2 + ytop;
     } else {
         // SCROLL may have been set to anything by the application.
-        y = int_from_double(static_cast<double>(ytop) - static_cast<double>(ty) * wdg.scroll);
+        y = TAVIX_COORD(ytop) - TAVIX_COORD(ty) * wdg.scroll;
     }
     tavix_render_text(tavix_vals, wdg, tx / 2, y, twidth, 1, 0);
 

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "tavix/frame/coord.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/runtime.h"
@@ -87,11 +88,11 @@ struct EDIT_KEYS {
 // The number of lines the field can scroll by, from the height of its text.
 void set_scroll_range(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int bSingleText, int ty, int txwidth) {
     const int txheight = tavix_render_text(tavix_vals, wdg, 0, 0, txwidth, 0, 0);
-    const long long over = static_cast<long long>(txheight) - wdg.height;
-    long long range = over > 0 ? over / ty : 0;
+    const TAVIX_COORD over = TAVIX_COORD(txheight) - wdg.height;
+    TAVIX_COORD range = over > 0 ? over / ty : TAVIX_COORD(0);
     // A multi-line field whose last line is only partly hidden must still scroll.
     if (range > 0 || (!bSingleText && over > 0)) range += 1;
-    wdg.scrollmax = int_from_double(static_cast<double>(range));
+    wdg.scrollmax = range;
 }
 
 // A click gives the field the focus (or, with automatic input, asks for the
@@ -325,9 +326,9 @@ bool apply_edit(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, EDIT_KEYS k, int bS
 
 // Keeps the caret in view, one line per call.
 void keep_caret_visible(TAVIX_WIDGET& wdg, int ty) {
-    const long long top = static_cast<long long>(ty) * wdg.scroll;
-    if (static_cast<long long>(wdg.carety) + ty > top + wdg.height && wdg.scroll < wdg.scrollmax) wdg.scroll += 1;
-    if (static_cast<long long>(wdg.carety) - ty < static_cast<long long>(ty) * wdg.scroll && wdg.scroll > 0) {
+    const TAVIX_COORD top = TAVIX_COORD(ty) * wdg.scroll;
+    if (TAVIX_COORD(wdg.carety) + ty > top + wdg.height && wdg.scroll < wdg.scrollmax) wdg.scroll += 1;
+    if (TAVIX_COORD(wdg.carety) - ty < TAVIX_COORD(ty) * wdg.scroll && wdg.scroll > 0) {
         wdg.scroll -= 1;
     }
 }
@@ -340,7 +341,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     font_size(tx, ty_cell);
     // The line height; a font always has one, the guard keeps the divisions safe.
     const int ty = tavix_text_cell_height();
-    const int offset = int_from_double(static_cast<double>(static_cast<long long>(ty) * wdg.scroll));
+    const int offset = TAVIX_COORD(ty) * wdg.scroll;
     const int txwidth = tavix_text_wrap_width(wdg, bSingleText);
 
     // Every point inside a one-line field's height lies on its only line.
@@ -348,7 +349,7 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
     set_scroll_range(tavix_vals, wdg, bSingleText, ty, txwidth);
     const int sb = tavix_handle_scrollbar(tavix_vals, wdg, mx, my, b1, b2, wdg.height);
-    select_with_mouse(tavix_vals, wdg, mx, my, int_from_double(static_cast<double>(my) + offset), b1, sb, tx, txwidth);
+    select_with_mouse(tavix_vals, wdg, mx, my, TAVIX_COORD(my) + offset, b1, sb, tx, txwidth);
 
     // The keyboard, only for the focused field.
     if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
