@@ -1,5 +1,6 @@
 // The base creator every widget creator calls first (alone it makes a static
-// text) and the invisible spacer.
+// text), the invisible spacer and the two ends of a frame group: the kinds the
+// frame loop lays out and draws itself.
 #include <string>
 
 #include "platform/platform.h"
@@ -39,4 +40,35 @@ void Tavix_spacer(int width, int height) {
     Tavix_set(id_Str, "WIDTH", string_from_int(width));
     Tavix_set(id_Str, "HEIGHT", string_from_int(height));
     Tavix_set(id_Str, "TYPE", "SPACER");
+}
+
+namespace {
+
+// "frm" + (widgets of the top dialog + 1): while no id was created twice, the
+// new widget's place in creation order, counted from 1.
+std::string next_frame_id_Str() { return "frm" + string_from_int(tavix_top().widgets.size() + 1); }
+
+}  // namespace
+
+void Tavix_frame(std::string& id_Str, const std::string& caption_Str, int width) {
+    if (id_Str.empty()) id_Str = next_frame_id_Str();
+    // Height 100 stands until the first layout measures the members.
+    Tavix_widget(id_Str, caption_Str, width, 100);
+    Tavix_set(id_Str, "TYPE", "FRAME");
+    // The whole-row width asks the layout for the width of the content.
+    if (width == 0) Tavix_set(id_Str, "WIDTH", string_from_int(kTavixWholeRow));
+}
+
+void Tavix_frame(const std::string& id_Str, const std::string& caption_Str, int width) {
+    std::string id = id_Str;
+    Tavix_frame(id, caption_Str, width);
+}
+
+void Tavix_unframe() {
+    const std::string id = next_frame_id_Str();
+    Tavix_widget(id, "", 1, 1);
+    Tavix_set(id, "TYPE", "UNFRAME");
+    // The closing widget takes no room: replace the minimum size the base creator gave.
+    Tavix_set(id, "WIDTH", "0");
+    Tavix_set(id, "HEIGHT", "0");
 }

@@ -25,7 +25,7 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
 int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int height);
 void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height, int ytop);
 
-// ---- Dispatch, base widget, spacer --------------------------------------------------
+// ---- Dispatch, base widget, spacer, frame groups ------------------------------------
 void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
 void tavix_draw_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
 void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width, int height);
@@ -33,6 +33,15 @@ void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width,
 // dialog + 1).
 std::string tavix_auto_id_Str();
 void Tavix_spacer(int width, int height);
+// Frame groups: the widgets created between Tavix_frame and Tavix_unframe form
+// one box of the row flow. Tavix_frame opens one; an empty id becomes "frm" +
+// (widgets + 1) and is written back. Width 0 makes the frame as wide as its
+// content.
+void Tavix_frame(std::string& id_Str, const std::string& caption_Str, int width);
+// The same for callers that do not need the id back.
+void Tavix_frame(const std::string& id_Str, const std::string& caption_Str, int width);
+// Closes the innermost open frame group.
+void Tavix_unframe();
 
 // ---- User-defined widgets -------------------------------------------------------------
 void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int width, int height);

@@ -40,15 +40,6 @@ void Tavix_checkbox(const std::string& id_Str, const std::string& caption_Str, i
 void tavix_draw_checkbox(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop);
 void tavix_handle_checkbox(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
 
-// ---- frame_group.cpp ----------------------------------------------------------
-// Opens a frame group; an empty id becomes "frm" + (widgets + 1) and is written
-// back. Width 0 makes the frame as wide as its content.
-void Tavix_frame(std::string& id_Str, const std::string& caption_Str, int width);
-// The same for callers that do not need the id back.
-void Tavix_frame(const std::string& id_Str, const std::string& caption_Str, int width);
-// Closes the innermost open frame group.
-void Tavix_unframe();
-
 // ---- items.cpp -------------------------------------------------------------------
 // Item lists: items separated by "|". The split rule drops empty pieces (item
 // count, insertion, deletion); the position rule counts every piece (item texts).

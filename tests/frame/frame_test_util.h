@@ -1,29 +1,11 @@
-// Helpers for the frame loop's tests: frames built the way the widget kinds
-// build them (that unit lives a layer above), and a recorder for user callbacks.
+// Helpers for the frame loop's tests: blocks of an exact size, and a recorder
+// for user callbacks.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "support/tavix_test.h"
-
-// A frame group as the frame creator makes it: a static text of height 100
-// turned into "FRAME"; width 0 means as wide as the content (10000).
-inline void test_frame(const std::string& id, const std::string& caption, int width) {
-    Tavix_widget(id, caption, width, 100);
-    Tavix_set(id, "TYPE", "FRAME");
-    Tavix_set(id, "TEXT", caption);
-    if (width == 0) Tavix_set(id, "WIDTH", "10000");
-}
-
-inline std::string test_unframe() {
-    const std::string id = "frm" + std::to_string(tavix_top().widgets.size() + 1);
-    Tavix_widget(id, "", 0, 0);
-    Tavix_set(id, "TYPE", "UNFRAME");
-    Tavix_set(id, "WIDTH", "0");
-    Tavix_set(id, "HEIGHT", "0");
-    return id;
-}
 
 // A block of exactly w x h that draws nothing: a user-defined widget with a
 // callback (a spacer would end rows when it is row-wide).

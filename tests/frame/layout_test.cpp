@@ -89,10 +89,10 @@ TEST_F(LayoutTest, CaptionedFrameOfFixedWidthLaysItsBodyInside) {
     Tavix_pushdialog(0, 0, 640, 240, 0);
     int fx = 0, fy = 0;
     font_size(fx, fy);
-    test_frame("f", "Group", 312);
+    Tavix_frame("f", "Group", 312);
     test_block("m1", 304, 10);  // exactly the body's row width
     test_block("m2", 1, 7);     // next row of the body
-    test_unframe();
+    Tavix_unframe();
     test_block("after", 20, 10);
     frames(2);
     expect_places({{"f", 3, 3}, {"m1", 7, 3 + 8 + fy}, {"m2", 7, 3 + 8 + fy + 12}, {"after", 3 + 312 + 2, 3}});
@@ -104,13 +104,13 @@ TEST_F(LayoutTest, CaptionedFrameOfFixedWidthLaysItsBodyInside) {
 TEST_F(LayoutTest, AutomaticWidthFrames) {
     int fx = 0, fy = 0;
     font_size(fx, fy);
-    test_frame("empty", "Cap", 0);
-    test_unframe();
+    Tavix_frame("empty", "Cap", 0);
+    Tavix_unframe();
     Tavix_spacer(10000, 0);
-    test_frame("plain", "", 0);  // no caption: border 1 in the first layout only
+    Tavix_frame("plain", "", 0);  // no caption: border 1 in the first layout only
     test_block("p1", 30, 10);
     test_block("p2", 40, 12);
-    test_unframe();
+    Tavix_unframe();
     frame();
     EXPECT_EQ(width_of("empty"), 8);
     EXPECT_EQ(height_of("empty"), fy + 16);
@@ -135,7 +135,7 @@ std::vector<std::string> draws_in_one_frame() {
 
 TEST_F(LayoutTest, FrameWithoutUnframeTakesTheRestOnce) {
     test_block("before", 20, 10);
-    test_frame("f", "Open", 0);
+    Tavix_frame("f", "Open", 0);
     Tavix_userfkt("m1", "BLOCK", recording_callback, 30, 20);
     Tavix_userfkt("m2", "BLOCK", recording_callback, 30, 20);
     frame();
@@ -147,13 +147,13 @@ TEST_F(LayoutTest, FrameWithoutUnframeTakesTheRestOnce) {
 }
 
 TEST_F(LayoutTest, HiddenFrameInsideAFrameDoesNotEndTheOuterBody) {
-    test_frame("F", "Outer", 0);
+    Tavix_frame("F", "Outer", 0);
     test_block("P", 30, 10);
-    test_frame("G", "Inner", 0);
+    Tavix_frame("G", "Inner", 0);
     test_block("Q", 30, 10);
-    test_unframe();
+    Tavix_unframe();
     test_block("R", 30, 10);
-    test_unframe();
+    Tavix_unframe();
     test_block("S", 30, 10);
     Tavix_hide("G", 1);
     frames(2);
@@ -168,12 +168,12 @@ TEST_F(LayoutTest, HiddenFrameInsideAFrameDoesNotEndTheOuterBody) {
 
 TEST_F(LayoutTest, HidingAndShowingAFrameWithItsMembers) {
     test_block("lead", 30, 10);
-    test_frame("F", "Group", 120);
+    Tavix_frame("F", "Group", 120);
     test_block("P", 30, 10);
-    test_frame("G", "", 60);
+    Tavix_frame("G", "", 60);
     test_block("Q", 30, 10);
-    test_unframe();
-    test_unframe();
+    Tavix_unframe();
+    Tavix_unframe();
     test_block("S", 30, 10);
     frames(2);
     const int s_x = xpos_of("S");

@@ -211,9 +211,9 @@ TEST_F(ShowTest, ExtremeGeometryIsShownWithoutOverflow) {
                 Tavix_set("", "SCALEABLE", "1");
                 Tavix_widget("u", "text", 0, 0);
                 Tavix_set("u", "TIPTEXT", "two\nlines");
-                test_frame("f", "Group", 0);
+                Tavix_frame("f", "Group", 0);
                 Tavix_widget("v", "one\ntwo", 0, 0);
-                test_unframe();
+                Tavix_unframe();
                 Tavix_set("v", "WIDTH", size);
                 Tavix_set("v", "HEIGHT", size);
                 if (settings) {
@@ -335,10 +335,10 @@ TEST_F(ShowTest, GoldenSmallDialog) {
     Tavix_widget("t1", "Name:", 0, 0);
     Tavix_widget("t2", "Two\nlines", 0, 0);
     Tavix_spacer(10000, 4);
-    test_frame("grp", "Group", 0);
+    Tavix_frame("grp", "Group", 0);
     Tavix_widget("in1", "Inside", 0, 0);
     Tavix_userfkt("paint", "PAINT", golden_painter, 24, 12);
-    test_unframe();
+    Tavix_unframe();
     Tavix_widget("t3", "Right", 0, 0);
     Tavix_set("t3", "ALIGN", "1");
     Tavix_set("in1", "TIPTEXT", "A tip\nof two lines");
