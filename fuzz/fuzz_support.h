@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tavix/frame/frame.h"
+#include "tavix/frame/registry.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
 #include "tests/support/tavix_reset.h"
@@ -18,15 +19,6 @@ namespace fuzz {
 // global settings at their start values, show state forgotten, clock at 0
 // (the same reset the tests' fixtures use).
 inline void reset_toolkit() { reset_tavix(320, 240); }
-
-inline bool builtin_kind(const std::string& t) {
-    static const char* const kKinds[] = {"WIDGET", "SPACER", "BUTTON", "SLIDER",     "CHECKBOX",
-                                         "RADIO",  "FILE",   "COMBO",  "LIST",       "TAB",
-                                         "TEXT",   "SINGLETEXT", "NUMBERTEXT", "FRAME", "UNFRAME"};
-    for (const char* k : kKinds)
-        if (t == k) return true;
-    return false;
-}
 
 inline double quiet_callback(std::string, std::string, std::string&) { return 0; }
 
@@ -39,7 +31,7 @@ inline void give_callbacks() {
         TAVIX_DIALOG& dlg = tavix_stack[d];
         for (int i = 0; i < dlg.widgets.size(); ++i) {
             TAVIX_WIDGET& w = dlg.widgets[i];
-            if (w.callback == nullptr && !builtin_kind(w.type_Str)) w.callback = quiet_callback;
+            if (w.callback == nullptr && !tavix_builtin_kind(w.type_Str)) w.callback = quiet_callback;
         }
     }
 }

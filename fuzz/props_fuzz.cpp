@@ -1,6 +1,6 @@
 // Property access and number parsing under arbitrary ids, keys and values, on a
-// dialog that holds one widget of every kind, with frames drawn over whatever
-// the writes left behind.
+// dialog that holds widgets of every kind (every registered kind through its
+// example), with frames drawn over whatever the writes left behind.
 //
 // Input: text lines, fields separated by tabs ("\n", "\t", "\\", "\xHH" escape
 // bytes inside a field). The first field picks the operation:
@@ -46,6 +46,13 @@ void build_every_kind() {
     Tavix_singletext("stxt", "single", 80);
     Tavix_numbertext("ntxt", "12.5", 60);
     Tavix_userfkt("usr", "GAUGE", fuzz::quiet_callback, 40, 20);
+    // The widgets above are what the seeds were written for; one more of every
+    // registered kind, made by its example, so a kind added later is fuzzed too.
+    for (const std::string& kind : tavix_registered_kinds()) {
+        const TAVIX_EXAMPLE_FN example = tavix_kind_example(kind);
+        FUZZ_CHECK(example != nullptr, "kind %s registered without an example", kind.c_str());
+        example("ex_" + kind);
+    }
 }
 
 // Widgets stay sorted by id (unsigned bytes) and every draw-order entry points

@@ -29,6 +29,9 @@ void set_error_code(int code);
 // end_program_normally records 0 first.
 [[noreturn]] void end_program();
 [[noreturn]] void end_program_normally();
+// A fatal check's end: the line (with its line feed) goes to the debug output
+// and to the error stream, then the program ends with the code.
+[[noreturn]] void platform_fatal(const std::string& line, int code);
 
 // ---- 2-D drawing ------------------------------------------------------------
 // The colour 0x8000FF is drawn with alpha 0 by draw_rect and draw_line: invisible

@@ -115,5 +115,6 @@ void tavix_draw_sprite_fitted(int id, int x, int y, int w, int h) {
 }
 
 namespace {
-const bool registered = tavix_register_kind("BUTTON", tavix_draw_button, tavix_handle_button);
+void example(const std::string& id_Str) { Tavix_button(id_Str, "Button", 0, 0); }
+const bool registered = tavix_register_kind("BUTTON", tavix_draw_button, tavix_handle_button, example);
 }  // namespace

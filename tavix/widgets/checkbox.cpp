@@ -46,5 +46,6 @@ void tavix_handle_checkbox(TAVIX_DIALOG& /*tavix_vals*/, TAVIX_WIDGET& wdg, int 
 }
 
 namespace {
-const bool registered = tavix_register_kind("CHECKBOX", tavix_draw_checkbox, tavix_handle_checkbox);
+void example(const std::string& id_Str) { Tavix_checkbox(id_Str, "Check", 0, 0); }
+const bool registered = tavix_register_kind("CHECKBOX", tavix_draw_checkbox, tavix_handle_checkbox, example);
 }  // namespace

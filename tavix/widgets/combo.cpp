@@ -146,6 +146,7 @@ int tavix_combo_popup(int x, int y, int w, int h, std::string texts_Str, int cur
 }
 
 namespace {
-const bool registered = tavix_register_kind("COMBO", tavix_draw_combo, tavix_handle_combo) &&
+void example(const std::string& id_Str) { Tavix_combo(id_Str, "red|green|SPR_C65280|blue", 80, 0); }
+const bool registered = tavix_register_kind("COMBO", tavix_draw_combo, tavix_handle_combo, example) &&
                         tavix_register_service(tavix_combo_popup);
 }  // namespace

@@ -57,5 +57,6 @@ void tavix_handle_file(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int /*mx*/, 
 }
 
 namespace {
-const bool registered = tavix_register_kind("FILE", tavix_draw_file, tavix_handle_file);
+void example(const std::string& id_Str) { Tavix_file(id_Str, "File", "*.txt;*.png", 80, 0); }
+const bool registered = tavix_register_kind("FILE", tavix_draw_file, tavix_handle_file, example);
 }  // namespace

@@ -207,5 +207,6 @@ void tavix_draw_list(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
 }
 
 namespace {
-const bool registered = tavix_register_kind("LIST", tavix_draw_list, tavix_handle_list);
+void example(const std::string& id_Str) { Tavix_list(id_Str, "one|two|three|four|five|six|seven", 100, 40); }
+const bool registered = tavix_register_kind("LIST", tavix_draw_list, tavix_handle_list, example);
 }  // namespace

@@ -89,5 +89,6 @@ void tavix_handle_radio(TAVIX_DIALOG& /*tavix_vals*/, TAVIX_WIDGET& wdg, int mx,
 }
 
 namespace {
-const bool registered = tavix_register_kind("RADIO", tavix_draw_radio, tavix_handle_radio);
+void example(const std::string& id_Str) { Tavix_radio(id_Str, "AD|BC|CE", 0); }
+const bool registered = tavix_register_kind("RADIO", tavix_draw_radio, tavix_handle_radio, example);
 }  // namespace

@@ -102,5 +102,6 @@ void tavix_handle_slider(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, in
 }
 
 namespace {
-const bool registered = tavix_register_kind("SLIDER", tavix_draw_slider, tavix_handle_slider);
+void example(const std::string& id_Str) { Tavix_slider(id_Str, 0.25, 120, 0); }
+const bool registered = tavix_register_kind("SLIDER", tavix_draw_slider, tavix_handle_slider, example);
 }  // namespace

@@ -142,5 +142,6 @@ void Tavix_selecttab(const std::string& id_Str, int isel) {
 }
 
 namespace {
-const bool registered = tavix_register_kind("TAB", tavix_draw_tab, tavix_handle_tab);
+void example(const std::string& id_Str) { Tavix_tab(id_Str, "One|Two", 0); }
+const bool registered = tavix_register_kind("TAB", tavix_draw_tab, tavix_handle_tab, example);
 }  // namespace

@@ -88,7 +88,11 @@ void tavix_draw_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop, int 
 }
 
 namespace {
-const bool registered = tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext) &&
-                        tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext) &&
-                        tavix_register_kind("TEXT", draw_multitext, handle_multitext);
+void example_singletext(const std::string& id_Str) { Tavix_singletext(id_Str, "single", 80); }
+void example_numbertext(const std::string& id_Str) { Tavix_numbertext(id_Str, "12.5", 60); }
+void example_multitext(const std::string& id_Str) { Tavix_text(id_Str, "multi\nline text", 100, 30); }
+const bool registered =
+    tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext, example_singletext) &&
+    tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext, example_numbertext) &&
+    tavix_register_kind("TEXT", draw_multitext, handle_multitext, example_multitext);
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/tavix_test.h"
 #include "tavix/frame/frame.h"
 #include "tavix/frame/registry.h"
 #include "tavix/frame/show_internal.h"
@@ -20,7 +22,27 @@ TEST(Registration, EveryBuiltInKindHasItsRoutines) {
         EXPECT_TRUE(tavix_kind_registered(kind)) << kind;
         EXPECT_NE(tavix_kind_draw(kind), nullptr) << kind;
         EXPECT_NE(tavix_kind_handle(kind), nullptr) << kind;
+        EXPECT_NE(tavix_kind_example(kind), nullptr) << kind;
     }
+}
+
+class RegisteredKinds : public TavixTest {};
+
+// The props fuzz harness builds every registered kind through its example: each
+// makes one widget of its own kind, which is shown without a callback.
+TEST_F(RegisteredKinds, EachExampleMakesOneWidgetOfItsKind) {
+    Tavix_pushdialog(0, 0, 320, 240, 0);
+    const std::vector<std::string> kinds = tavix_registered_kinds();
+    ASSERT_FALSE(kinds.empty());
+    for (const std::string& kind : kinds) {
+        const TAVIX_EXAMPLE_FN example = tavix_kind_example(kind);
+        ASSERT_NE(example, nullptr) << kind;
+        const int before = tavix_top().widgets.size();
+        example("ex_" + kind);
+        EXPECT_EQ(Tavix_get_Str("ex_" + kind, "TYPE"), kind);
+        EXPECT_EQ(tavix_top().widgets.size(), before + 1) << kind;
+    }
+    frames(2);
 }
 
 TEST(Registration, EveryRequestHasItsServiceAndTheModelItsHooks) {

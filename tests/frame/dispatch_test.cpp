@@ -1,5 +1,8 @@
-// Dispatch by kind, the base creator with its static text, and the spacer.
+// Dispatch by kind, the kind table, the base creator with its static text, and
+// the spacer.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/frame_test_util.h"
 #include "tavix/frame/registry.h"
@@ -156,7 +159,7 @@ void fake_handle(TAVIX_DIALOG&, TAVIX_WIDGET&, int, int, int b1, int) {
     ++fake_handled;
     fake_b1 = b1;
 }
-const bool fake_registered = tavix_register_kind("TESTFAKE", fake_draw, fake_handle);
+const bool fake_registered = tavix_register_kind("TESTFAKE", fake_draw, fake_handle, nullptr);
 
 TEST_F(DispatchTest, RegisteredKindsGetTheirRoutinesOthersAreUserDefined) {
     ASSERT_TRUE(fake_registered);
@@ -176,6 +179,27 @@ TEST_F(DispatchTest, RegisteredKindsGetTheirRoutinesOthersAreUserDefined) {
     EXPECT_EQ(fake_b1, 0);
     tavix_handle_widget(tavix_top(), k, 5, 5, 1, 0);
     EXPECT_EQ(fake_b1, 1);
+}
+
+TEST(KindTable, TheFrameLoopsOwnKindsAndTheRegisteredOnesAreBuiltIn) {
+    ASSERT_TRUE(fake_registered);
+    for (const char* kind : {"WIDGET", "SPACER", "FRAME", "UNFRAME", "TESTFAKE"})
+        EXPECT_TRUE(tavix_builtin_kind(kind)) << kind;
+    for (const char* kind : {"frame", "Widget", "TESTFAK", ""}) EXPECT_FALSE(tavix_builtin_kind(kind)) << kind;
+    const std::vector<std::string> kinds = tavix_registered_kinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TESTFAKE"), kinds.end());
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "SPACER"), kinds.end());
+}
+
+// Routines registered for a kind the frame loop handles itself would never
+// run: the registration ends the program with a line that names the kind.
+TEST(KindTable, RegisteringAFrameLoopKindIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* kind : {"WIDGET", "SPACER", "FRAME", "UNFRAME"}) {
+        EXPECT_EXIT(tavix_register_kind(kind, fake_draw, fake_handle, nullptr), ::testing::ExitedWithCode(1),
+                    std::string("^tavix_register_kind: \"") + kind + "\" is a kind the frame loop handles itself\n$")
+            << kind;
+    }
 }
 
 TEST_F(DispatchTest, ResizePassClearsHoverAndClickedAndCallsNoCallback) {

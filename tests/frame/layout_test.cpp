@@ -210,7 +210,7 @@ void probe_handle(TAVIX_DIALOG&, TAVIX_WIDGET&, int mx, int my, int b1, int) {
     probe.my = my;
     probe.b1 = b1;
 }
-const bool probe_registered = tavix_register_kind("TESTPROBE", probe_draw, probe_handle);
+const bool probe_registered = tavix_register_kind("TESTPROBE", probe_draw, probe_handle, nullptr);
 
 void make_probe(const std::string& id, int w, int h) {
     Tavix_widget(id, "", w, h);
@@ -368,7 +368,7 @@ TEST_F(TooltipTest, NoTipWithoutHoverOrText) {
 void rows_handle(TAVIX_DIALOG&, TAVIX_WIDGET& wdg, int mx, int my, int, int) {
     wdg.hover = mx >= 0 && my >= 0 && mx < wdg.width && my < wdg.height ? my / 10 : -1;
 }
-const bool rows_registered = tavix_register_kind("TESTROWS", nullptr, rows_handle);
+const bool rows_registered = tavix_register_kind("TESTROWS", nullptr, rows_handle, nullptr);
 
 TEST_F(TooltipTest, RowKeepingWidgetsShowTheirTipOnlyUnderThePointer) {
     ASSERT_TRUE(rows_registered);

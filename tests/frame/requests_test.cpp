@@ -168,7 +168,7 @@ void asking_handle(TAVIX_DIALOG& dlg, TAVIX_WIDGET& wdg, int, int, int b1, int) 
         dlg.kickid_Str = wdg.id_Str;
     }
 }
-const bool asking_registered = tavix_register_kind("TESTASK", nullptr, asking_handle);
+const bool asking_registered = tavix_register_kind("TESTASK", nullptr, asking_handle, nullptr);
 
 int modal_popup(int x, int y, int w, int h, std::string items, int cursel) {
     fake_popup(x, y, w, h, items, cursel);
