@@ -172,7 +172,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             input::queue_typed(static_cast<unsigned char>(c));
         return 0;
     }
-    case WM_SYSCHAR: return 0;
+    case WM_SYSCHAR:
+        // Alt+Space opens the window menu, as in every Windows program. The
+        // program reads no Alt+character, and for any other the system only beeps.
+        if (wp == ' ') break;
+        return 0;
+    case WM_ENTERMENULOOP:
+        // The menu's own loop takes the releases of the keys that opened it.
+        release_everything();
+        break;
     case WM_KILLFOCUS: release_everything(); return 0;
     case WM_MOUSEMOVE: set_mouse(lp); return 0;
     case WM_LBUTTONDOWN:
