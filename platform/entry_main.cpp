@@ -12,9 +12,8 @@ namespace {
 
 // The program reads its files (Media/) relative to its own folder.
 void enter_program_folder() {
-    const std::string folder = os::program_folder();
-    if (folder.empty()) return;
-    if (!os::set_current_dir(folder)) debug_output("start: cannot enter the program's folder\n");
+    if (os::enter_program_folder() == os::ProgramFolder::refused)
+        debug_output("start: cannot enter the program's folder\n");
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 
 namespace os {
 
-// The folder of the running executable with a trailing "/"; "" when unknown.
-std::string program_folder();
+// Makes the running executable's folder the current one. The folder is
+// entered by the system's own form of its path, so a name that no text of ours
+// can hold is no obstacle (current_dir() then reads "").
+enum class ProgramFolder { entered, unknown, refused };
+ProgramFolder enter_program_folder();
 
-// The current folder with a trailing "/"; "" when it cannot be read.
+// The current folder with a trailing "/"; "" when it cannot be read or has no
+// path in our texts.
 std::string current_dir();
 bool set_current_dir(const std::string& path);
 

@@ -21,14 +21,14 @@ bool usable(const std::string& path) { return !path.empty() && path.find('\0') =
 
 namespace os {
 
-std::string program_folder() {
+ProgramFolder enter_program_folder() {
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return std::string();
+    if (n <= 0) return ProgramFolder::unknown;
     std::string path(buf, static_cast<size_t>(n));
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return std::string();
-    return path.substr(0, slash + 1);
+    if (slash == std::string::npos) return ProgramFolder::unknown;
+    return set_current_dir(path.substr(0, slash + 1)) ? ProgramFolder::entered : ProgramFolder::refused;
 }
 
 std::string current_dir() {

@@ -44,18 +44,20 @@ std::string with_slash(std::string d) {
 
 namespace os {
 
-std::string program_folder() {
+ProgramFolder enter_program_folder() {
     std::vector<wchar_t> buf(MAX_PATH);
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
-        if (n == 0) return std::string();
+        if (n == 0) return ProgramFolder::unknown;
         if (n < buf.size()) {
-            std::string path;
-            if (!from_wide(buf.data(), n, path)) return std::string();
-            const size_t slash = path.rfind('/');
-            return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+            // Kept wide: a folder name may lie beyond Latin-1, where no text of ours goes.
+            std::wstring folder(buf.data(), n);
+            const size_t sep = folder.find_last_of(L"\\/");
+            if (sep == std::wstring::npos) return ProgramFolder::unknown;
+            folder.resize(sep + 1);
+            return SetCurrentDirectoryW(folder.c_str()) != 0 ? ProgramFolder::entered : ProgramFolder::refused;
         }
-        if (buf.size() >= 32768) return std::string();
+        if (buf.size() >= 32768) return ProgramFolder::unknown;
         buf.resize(buf.size() * 2);
     }
 }

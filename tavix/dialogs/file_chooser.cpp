@@ -43,7 +43,8 @@ void build(Chooser& c) {
     Tavix_set("", "SCALEABLE", "0");
     Tavix_set("", "TEXT", caption_Str());
 
-    tavix_split_dir(current_dir(), c.pre_Str, c.bread_Str);
+    const std::string dir_Str = current_dir();
+    tavix_split_dir(dir_Str, c.pre_Str, c.bread_Str);
 
     if (c.bBreadcrumbs != 0) {
         for (int i = 0; i < list_size(c.bread_Str); ++i)
@@ -51,7 +52,16 @@ void build(Chooser& c) {
         Tavix_spacer(1000, 4);
     }
 
-    read_directory(c.filterstr_Str, c.files_Str, c.num_dir, c.num_file);
+    if (dir_Str.empty()) {
+        // A folder with no path in our texts (a name beyond Latin-1, or a
+        // removed folder) is unreachable: a name in it joins into no path,
+        // and a sub-folder's path would lead somewhere else. It shows empty.
+        list_reset_size(c.files_Str, 0);
+        c.num_dir = 0;
+        c.num_file = 0;
+    } else {
+        read_directory(c.filterstr_Str, c.files_Str, c.num_dir, c.num_file);
+    }
     // "." leads nowhere; ".." stays at its place in the listing.
     for (int i = 0; i < c.num_dir;) {
         if (c.files_Str[i] == ".") {

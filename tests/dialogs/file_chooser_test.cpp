@@ -301,6 +301,31 @@ TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
     EXPECT_FALSE(fs::exists("/" + typed));
 }
 
+// A current folder that has no path in our texts (on Windows, a name beyond
+// Latin-1) is unreachable: a chosen name would join into no path and a
+// sub-folder's path would lead elsewhere, so it shows empty, OK gives nothing,
+// and the folder stays current.
+TEST_F(FileChooser, AFolderWithoutAPathShowsEmpty) {
+    const fs::path far = platform_facts::native_path(made_) / fs::path(u8"\u0141\u00F3d\u017A");
+    fs::create_directories(far / "sub");
+    std::ofstream(far / "notes.txt") << "keep me";
+    fs::current_path(far);
+    if (!current_dir().empty()) GTEST_SKIP() << "every folder name is a path of ours here";
+    DialogScript s;
+    std::string files = "not shown", dirs = "not shown";
+    s.then([&] {
+         files = Tavix_get_Str("ls_file", "TEXT");
+         dirs = Tavix_get_Str("ls_dir", "TEXT");
+         Tavix_set("tx_file", "TEXT", "notes.txt");
+     })
+        .click("bt_ok");
+    s.install();
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
+    EXPECT_EQ(files, "");
+    EXPECT_EQ(dirs, "");
+    EXPECT_EQ(fs::current_path(), far);
+}
+
 TEST_F(FileChooser, EmptyNameReturnsNothing) {
     DialogScript s;
     s.click("bt_ok");
