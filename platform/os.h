@@ -30,7 +30,9 @@ struct DirEntry {
 // order; a link counts as what it leads to, one leading nowhere is left out.
 std::vector<DirEntry> list_current_dir();
 
-bool is_file(const std::string& path);               // an existing non-directory
+// An existing non-directory; a link counts as what it leads to, so one leading
+// nowhere is no file.
+bool is_file(const std::string& path);
 
 // Open files as handles; -1 when the file cannot be opened. Mode 0: write
 // (create or truncate), 1: read, 2: create a new file exclusively.

@@ -40,6 +40,24 @@ std::string with_slash(std::string d) {
     return d;
 }
 
+// The attributes of what the path leads to. GetFileAttributesW describes a
+// link itself (a link to nowhere would pass for a file), so a link is opened,
+// which follows it, and its target asked; false when nothing is there.
+bool target_attributes(const wchar_t* path, DWORD& attributes) {
+    attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return true;
+    // No access asked: only the target's information, whoever holds it open.
+    HANDLE h = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (known) attributes = info.dwFileAttributes;
+    return known;
+}
+
 }  // namespace
 
 namespace os {
@@ -86,13 +104,10 @@ std::vector<DirEntry> list_current_dir() {
         do {
             std::string name;
             if (!from_wide(fd.cFileName, wcslen(fd.cFileName), name)) continue;
-            bool is_dir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-                // A link counts as what it leads to; one leading nowhere is left out.
-                const DWORD a = GetFileAttributesW(fd.cFileName);
-                if (a == INVALID_FILE_ATTRIBUTES) continue;
-                is_dir = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            }
+            DWORD a = fd.dwFileAttributes;
+            // A link counts as what it leads to; one leading nowhere is left out.
+            if ((a & FILE_ATTRIBUTE_REPARSE_POINT) && !target_attributes(fd.cFileName, a)) continue;
+            const bool is_dir = (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
             dot = dot || name == ".";
             dotdot = dotdot || name == "..";
             entries.push_back(DirEntry{name, is_dir});
@@ -108,8 +123,8 @@ std::vector<DirEntry> list_current_dir() {
 bool is_file(const std::string& path) {
     std::wstring w;
     if (!to_wide(path, w)) return false;
-    const DWORD a = GetFileAttributesW(w.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    DWORD a = 0;
+    return target_attributes(w.c_str(), a) && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 FileHandle open_file(const std::string& path, int mode) {

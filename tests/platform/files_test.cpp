@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,10 @@
 
 #include "platform/platform.h"
 #include "support/platform_facts.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -22,6 +27,24 @@ std::string slurp(const std::string& path) {
 void write_file(const std::string& path, const std::string& content) {
     std::ofstream f(path, std::ios::binary);
     f << content;
+}
+
+// A symbolic link in the current folder; false where the system makes none.
+// Windows makes them for a user in developer mode or with the right to; Wine 8
+// reports success and makes none, so the link is looked for afterwards.
+bool make_symlink(const std::string& target, const std::string& link, bool to_dir) {
+#ifdef _WIN32
+    const std::wstring t = platform_facts::native_path(target).wstring();
+    const std::wstring l = platform_facts::native_path(link).wstring();
+    const DWORD kind = to_dir ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    if (!CreateSymbolicLinkW(l.c_str(), t.c_str(), kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        !CreateSymbolicLinkW(l.c_str(), t.c_str(), kind))
+        return false;
+    const DWORD a = GetFileAttributesW(l.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+    return platform_facts::make_link(target, link, to_dir);
+#endif
 }
 
 // A fresh temporary directory made current for each test; the old current
@@ -98,6 +121,42 @@ TEST_F(TempDir, ListingPutsDirectoriesFirstAndSortsWithoutCase) {
     EXPECT_EQ(files, 6);
     listing("r*", dirs, files);
     EXPECT_EQ(files, 1);
+}
+
+// A link counts as what it leads to: one to a file is a file, one to a folder
+// is listed as a folder, and one leading nowhere is neither, so the file
+// chooser's save check can't hand it back (nothing new can be made there).
+TEST_F(TempDir, LinksCountAsWhatTheyLeadTo) {
+    write_file("target.txt", "x");
+    make_dir("folder");
+    struct Case {
+        const char* link;
+        const char* target;
+        bool to_dir;
+        bool is_file;
+        int listed;  // 1 as a folder, 0 as a file, -1 not at all
+    };
+    const Case cases[] = {
+        {"to_file", "target.txt", false, true, 0},
+        {"to_folder", "folder", true, false, 1},
+        {"dangling", "nowhere.txt", false, false, -1},
+    };
+    for (const Case& c : cases)
+        if (!make_symlink(c.target, c.link, c.to_dir))
+            GTEST_SKIP() << "the system made no link (Windows without developer mode or the right; Wine 8 reports "
+                            "one made and makes none)";
+
+    int dirs = 0, files = 0;
+    const std::vector<std::string> names = listing("*", dirs, files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(file_exists(c.link), c.is_file);
+        const auto at = std::find(names.begin(), names.end(), c.link);
+        const int listed = at == names.end() ? -1 : (at - names.begin() < dirs ? 1 : 0);
+        EXPECT_EQ(listed, c.listed);
+    }
+    EXPECT_FALSE(file_create_new("dangling"));
+    EXPECT_FALSE(std::filesystem::exists("nowhere.txt"));
 }
 
 TEST_F(TempDir, PatternsCannotBlowUp) {
