@@ -1,5 +1,5 @@
 // The system clipboard, dispatched to the active backend.
-#include "platform/canvas.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 std::string clipboard_text() {

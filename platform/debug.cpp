@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/os.h"
 #include "platform/platform.h"

@@ -3,6 +3,7 @@
 // font), then the program itself.
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/os.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/glext.h"
 
 namespace glext {
 

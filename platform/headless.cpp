@@ -3,10 +3,14 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/present.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 // backend (the window once it has started, headless otherwise).
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
+#include "platform/present.h"
 
 namespace input {
 

@@ -1,5 +1,6 @@
 // Frame pacing for the window backends.
-#include "platform/canvas.h"
+#include "platform/backend.h"
+#include "platform/pacing.h"
 #include "platform/program.h"
 
 namespace pacing {

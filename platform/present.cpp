@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/canvas.h"
+#include "platform/present.h"
 
 namespace present {
 

@@ -3,7 +3,7 @@
 // and waits (up to about a second) for another owner's answer when we read.
 #include <SDL.h>
 
-#include "platform/canvas.h"
+#include "platform/backend.h"
 #include "platform/internal.h"
 
 namespace backend {

@@ -9,9 +9,14 @@
 #include <string>
 #include <thread>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/glext.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
+#include "platform/present.h"
 #include "platform/program.h"
 
 namespace {

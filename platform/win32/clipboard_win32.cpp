@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/win32/window_win32.h"
 

@@ -13,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/glext.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
+#include "platform/present.h"
 #include "platform/program.h"
 #include "platform/win32/window_win32.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "support/platform_facts.h"
 
