@@ -22,7 +22,7 @@ void enter_program_folder() {
 int main() {
     setProgramDefaults();
     enter_program_folder();
-    if (!backend::window_start()) return 1;
+    if (!backend::start(backend::kWindow)) return 1;
     canvas::load_builtin_font(0);
     set_font(0);
     mainProgram();

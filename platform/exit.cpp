@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/os.h"
 #include "platform/platform.h"
@@ -12,7 +13,6 @@
 namespace {
 
 int error_code = 0;
-void (*shutdown_hook)() = nullptr;
 bool ending = false;
 
 const char* reason_of(int code) {
@@ -27,8 +27,6 @@ const char* reason_of(int code) {
 
 }  // namespace
 
-void platform_set_shutdown_hook(void (*hook)()) { shutdown_hook = hook; }
-
 int platform_error_code() { return error_code; }
 
 void set_error_code(int code) { error_code = code; }
@@ -36,18 +34,14 @@ void set_error_code(int code) { error_code = code; }
 void end_program() {
     const int code = error_code;
     if (ending) {
-        // Reached again from the shutdown hook or from a destructor that runs
+        // Reached again while the window closes or from a destructor that runs
         // during exit: leave at once, exit must not be re-entered.
         std::fflush(nullptr);
         os::exit_now(code);
     }
     ending = true;
     debug_output("end_program: " + std::to_string(code) + " (" + reason_of(code) + ")\n");
-    if (shutdown_hook) {
-        void (*hook)() = shutdown_hook;
-        shutdown_hook = nullptr;
-        hook();
-    }
+    backend::close();
     // std::exit, not os::exit_now: static destructors and the sanitizers' exit checks
     // still run. The stack frames of the loops we leave are never resumed.
     std::exit(code);

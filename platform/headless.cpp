@@ -1,14 +1,19 @@
 // The headless backend: no window; scripted input, a virtual clock, a per-frame
-// hook and the canvas readable by tests. Active unless the window backend started.
+// hook, captured debug lines and the canvas readable by tests. Current unless
+// the window backend started.
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/present.h"
 
@@ -31,14 +36,6 @@ HeadlessState& hs() {
     return s;
 }
 
-// The canvas draws graded polygons itself, so the headless "driver" offers
-// every function, like any OpenGL driver of this century does.
-bool headless_glext(const std::string&) { return true; }
-
-struct InstallDefaults {
-    InstallDefaults() { platform_set_glext_hook(&headless_glext); }
-} g_install_defaults;
-
 void fail_past_limit() {
     debug_output("headless: frame limit reached\n");
     set_error_code(3);
@@ -50,42 +47,88 @@ uint32_t read(const canvas::Surface& s, int x, int y) {
     return s.px[static_cast<size_t>(y) * static_cast<size_t>(s.w) + static_cast<size_t>(x)];
 }
 
-}  // namespace
-
-namespace backend {
-
-void headless_end_frame() {
+// One frame of virtual time: the clock advances a frame, the frame limit is
+// checked and the test's hook scripts the input for what comes next.
+void tick(int& counter) {
     HeadlessState& s = hs();
     ++s.ticks;
-    ++s.frames;
-    if (s.frames > s.frame_limit) fail_past_limit();
+    ++counter;
+    if (counter > s.frame_limit) fail_past_limit();
     if (s.hook) {
         auto hook = s.hook;   // the hook may replace itself
         hook(s.frames);
     }
+}
+
+// A frame ends at once: its time has passed when it ends.
+void end_frame() {
+    tick(hs().frames);
     input::check_quit_keys();
 }
 
-void headless_poll() {
-    HeadlessState& s = hs();
-    ++s.ticks;
-    ++s.polls;
-    if (s.polls > s.frame_limit) fail_past_limit();
-    if (s.hook) {
-        auto hook = s.hook;
-        hook(s.frames);
-    }
-    input::check_quit_keys();
-}
+// A poll that presents nothing (wait_mouse_click) is a frame's time as well.
+void pump_events(int) { tick(hs().polls); }
 
-double headless_timer_ms() {
+// Input is scripted per frame: there is nothing to wait for.
+void idle() {}
+
+double clock_ms() {
     const HeadlessState& s = hs();
     return std::max(0.0, static_cast<double>(s.ticks) * 1000.0 / 60.0 + s.extra_ms);
 }
 
-std::string headless_clipboard_text() { return latin1_from_utf8(hs().clipboard); }
+void sleep_ms(double ms) { headless::advance_clock(ms); }
 
-void headless_set_clipboard_text(const std::string& text) { hs().clipboard = utf8_from_latin1(text); }
+bool repaint_needed() { return false; }
+
+// The frame on screen is present::last(), which tests read.
+void present_frame(const canvas::Surface&) {}
+
+void show_pointer(bool) {}
+
+std::string read_clipboard() { return latin1_from_utf8(hs().clipboard); }
+
+void write_clipboard(const std::string& text) { hs().clipboard = utf8_from_latin1(text); }
+
+// The canvas draws graded polygons itself, so the headless "driver" offers
+// every function, like any OpenGL driver of this century does.
+bool gl_offers(const std::string&) { return true; }
+
+// The capture keeps the most recent lines: when it reaches twice this many it
+// drops the older half, so a long run can't grow it without bound.
+constexpr size_t kKeptLines = 10000;
+
+std::vector<std::string>& captured() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void keep_debug_line(const std::string& text) {
+    auto& lines = captured();
+    if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
+    lines.push_back(text);
+}
+
+}  // namespace
+
+namespace backend {
+
+constinit const Backend kHeadless = {
+    .open = nullptr,
+    .close = nullptr,
+    .pump_events = &pump_events,
+    .timer_ms = &clock_ms,
+    .sleep_ms = &sleep_ms,
+    .repaint_needed = &repaint_needed,
+    .present = &present_frame,
+    .show_pointer = &show_pointer,
+    .clipboard_text = &read_clipboard,
+    .set_clipboard_text = &write_clipboard,
+    .gl_offers = &gl_offers,
+    .end_frame = &end_frame,
+    .idle = &idle,
+    .keep_debug_line = &keep_debug_line,
+};
 
 }  // namespace backend
 
@@ -94,8 +137,10 @@ namespace headless {
 void reset(int w, int h) {
     HeadlessState& s = hs();
     s = HeadlessState{};
+    backend::use(backend::kHeadless);
     canvas::resize(w, h);
     present::reset();
+    pacing::reset();
     input::reset();
     canvas::reset_sprites();
     canvas::reset_fonts();
@@ -104,7 +149,6 @@ void reset(int w, int h) {
     headless_clear_query_overrides();
     set_time("2000-01-01 12:00:00");
     set_locale("en");
-    platform_set_glext_hook(&headless_glext);
     set_error_code(0);
 }
 
@@ -156,5 +200,15 @@ bool save_png(const std::string& path, bool presented) {
 }
 
 bool system_pointer_shown() { return input::state.pointer_shown; }
+
+const std::vector<std::string>& debug_lines() { return captured(); }
+
+void clear_debug_lines() { captured().clear(); }
+
+std::string debug_text() {
+    std::string all;
+    for (const auto& l : captured()) all += l;
+    return all;
+}
 
 }  // namespace headless

@@ -1,14 +1,10 @@
-// Input, time and the frame loop's entry points, dispatched to the active
-// backend (the window once it has started, headless otherwise).
+// The input state the backends feed, and the platform's calls that read it.
 #include <algorithm>
 
-#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/internal.h"
-#include "platform/pacing.h"
 #include "platform/platform.h"
-#include "platform/present.h"
 
 namespace input {
 
@@ -137,38 +133,6 @@ void check_quit_keys() {
 
 }  // namespace input
 
-// Every frame runs whole and the loop wakes at the frame rate for input and the
-// clock; only the presenting is skipped while the picture stays the same.
-void show_frame() {
-    if (backend::window_active()) {
-        if (present::due(backend::window_repaint_needed())) backend::window_present();
-        canvas::begin_frame();
-        pacing::end_frame();
-    } else {
-        present::due(false);
-        canvas::begin_frame();
-        backend::headless_end_frame();
-    }
-}
-
-void idle_until_input() {
-    if (backend::window_active()) pacing::idle_until_input();
-    // Headless input is scripted per frame: nothing to wait for.
-}
-
-void wait_mouse_click() {
-    auto poll = [] {
-        if (backend::window_active())
-            backend::window_pump(10);
-        else
-            backend::headless_poll();
-    };
-    auto any = [] { return input::state.left || input::state.right; };
-    while (any()) poll();
-    while (!any()) poll();
-    while (any()) poll();
-}
-
 void read_mouse_state(int& x, int& y, int& left, int& right) {
     int w = 0, h = 0;
     screen_size(w, h);
@@ -181,11 +145,6 @@ void read_mouse_state(int& x, int& y, int& left, int& right) {
 int read_mouse_axis(int axis) {
     if (axis == 3) return input::state.left ? 1 : 0;
     return 0;
-}
-
-void show_system_pointer(int show) {
-    input::state.pointer_shown = show != 0;
-    if (backend::window_active()) backend::window_show_pointer(show != 0);
 }
 
 int key_down(int scancode) {
@@ -218,7 +177,3 @@ int key_press_waiting() {
 }
 
 void drop_input() { input::state.stream.clear(); }
-
-double timer_ms() {
-    return backend::window_active() ? backend::window_timer_ms() : backend::headless_timer_ms();
-}

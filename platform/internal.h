@@ -1,17 +1,10 @@
-// Hooks between the platform's own units (exit, queries, headless control) and
-// its backends. Not for the toolkit or the program.
+// What the platform's own units share beyond the backend contract: the headless
+// backend's query overrides, the recorded error code, locale names and text
+// conversions. Not for the toolkit or the program.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// Called once by end_program just before the process exits, so the window
-// backend can release its window. nullptr removes it.
-void platform_set_shutdown_hook(void (*hook)());
-
-// Answers query_platform("GLEXT:<name>") with whether the graphics driver offers
-// the function; without a hook the answer is "0".
-void platform_set_glext_hook(bool (*hook)(const std::string& name));
 
 // Drops every override made by headless::set_platform_name, set_time and
 // set_locale: the queries answer from the system again.

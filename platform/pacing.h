@@ -1,15 +1,21 @@
-// Frame pacing: how long a window frame waits for the next one to be due.
-// Internal to the platform.
+// Frame pacing: a window frame ends by waiting, on the backend's own clock,
+// until the next one is due at the configured rate (platform_settings.fps, 60
+// when unset). Internal to the platform.
 #pragma once
+
+#include "platform/backend.h"
 
 namespace pacing {
 
-// Ends a window frame: sleeps until the next frame is due at the configured
-// rate, then handles the window's events. Behind by more than a frame (a slow
-// frame or a pause) it starts afresh instead of rushing to catch up.
-void end_frame();
-// Waits for the window's next event, a little over a frame at most.
-void idle_until_input();
+// Sleeps until the next frame is due: one sleep for the time left, then a
+// millisecond at a time should the sleep have woken early. A frame late by
+// less than a frame keeps the beat (the next one is due sooner); behind by more
+// (a slow frame, a pause) the beat starts afresh instead of rushing through
+// the frames it missed.
+void wait_for_next_frame(const backend::Backend& b);
+// How long idling waits for the window's next event at most: a little over a
+// frame.
+int idle_wait_ms();
 // The window just opened: its first frame is due at once.
 void reset();
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/os.h"
@@ -17,7 +18,6 @@ constexpr const char* kPlatformName = "LINUX";
 #endif
 
 std::optional<std::string> name_override, time_override, locale_override;
-bool (*glext_hook)(const std::string&) = nullptr;
 
 std::string upper_ascii(const std::string& t) {
     std::string r = t;
@@ -44,8 +44,6 @@ std::string language_of_locale(const std::string& name) {
     return code;
 }
 
-void platform_set_glext_hook(bool (*hook)(const std::string& name)) { glext_hook = hook; }
-
 void headless_clear_query_overrides() {
     name_override.reset();
     time_override.reset();
@@ -55,7 +53,10 @@ void headless_clear_query_overrides() {
 std::string query_platform(const std::string& key) {
     const std::string k = upper_ascii(key);
     if (k.empty()) return name_override ? *name_override : std::string(kPlatformName);
-    if (k.rfind("GLEXT:", 0) == 0) return glext_hook && glext_hook(key.substr(6)) ? "1" : "0";
+    if (k.rfind("GLEXT:", 0) == 0) {
+        const auto offers = backend::current().gl_offers;
+        return offers && offers(key.substr(6)) ? "1" : "0";
+    }
     if (k == "TIME") return time_override ? *time_override : os::local_time_text();
     if (k == "LOCALE") return locale_override ? *locale_override : language_of_locale(os::user_locale_name());
     return "NO_DATA";

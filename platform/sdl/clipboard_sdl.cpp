@@ -3,8 +3,8 @@
 // and waits (up to about a second) for another owner's answer when we read.
 #include <SDL.h>
 
-#include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/sdl/window_sdl.h"
 
 namespace backend {
 

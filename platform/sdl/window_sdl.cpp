@@ -1,9 +1,8 @@
-// The window backend: an SDL2 window of the program's client size whose frames
+// The SDL window backend: an SDL2 window of the program's client size whose frames
 // are the software canvas, presented through SDL's OpenGL renderer (its software
 // renderer where no OpenGL exists). Keyboard and mouse come from SDL events.
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,10 +13,9 @@
 #include "platform/glext.h"
 #include "platform/input.h"
 #include "platform/internal.h"
-#include "platform/pacing.h"
 #include "platform/platform.h"
-#include "platform/present.h"
 #include "platform/program.h"
+#include "platform/sdl/window_sdl.h"
 
 namespace {
 
@@ -27,7 +25,6 @@ struct Window {
     SDL_Texture* tex = nullptr;
     bool gl = false;               // the renderer draws through OpenGL
     Uint64 start = 0;
-    bool active = false;
     bool repaint = false;          // the window system lost what the window showed
 };
 
@@ -186,23 +183,23 @@ void handle(const SDL_Event& e) {
     }
 }
 
-void pump(int wait_ms) {
-    input::settle();
+void pump_events(int wait_ms) {
     SDL_Event e;
     if (wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
-    input::check_quit_keys();
 }
 
-void upload_and_swap() {
+bool repaint_needed() { return g.repaint; }
+
+void present_frame(const canvas::Surface& frame) {
     g.repaint = false;
-    SDL_UpdateTexture(g.tex, nullptr, canvas::screen.px.data(), canvas::screen.w * 4);
+    SDL_UpdateTexture(g.tex, nullptr, frame.px.data(), frame.w * 4);
     SDL_RenderClear(g.ren);
     SDL_RenderCopy(g.ren, g.tex, nullptr, nullptr);
     SDL_RenderPresent(g.ren);
 }
 
-void shutdown() {
+void close_window() {
     if (g.tex) SDL_DestroyTexture(g.tex);
     if (g.ren) SDL_DestroyRenderer(g.ren);
     if (g.win) SDL_DestroyWindow(g.win);
@@ -221,17 +218,13 @@ const char* gl_version() {
 
 bool has_function(const char* name) { return SDL_GL_GetProcAddress(name) != nullptr; }
 
-bool gl_function(const std::string& name) {
+bool gl_offers(const std::string& name) {
     return g.gl && glext::offers(name, gl_version(), &has_extension, &has_function);
 }
 
-}  // namespace
+void show_pointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
-namespace backend {
-
-bool window_active() { return g.active; }
-
-bool window_start() {
+bool open_window(int w, int h) {
     // Only drivers that open a real window. Left to itself SDL falls back to
     // its "offscreen" or "dummy" driver when the display refuses the
     // connection, and the program would run on drawing into no window at all.
@@ -242,8 +235,6 @@ bool window_start() {
                      SDL_GetError());
         return false;
     }
-    const int w = std::max(1, platform_settings.client_width);
-    const int h = std::max(1, platform_settings.client_height);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (platform_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -275,40 +266,33 @@ bool window_start() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(g.ren, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
         g.gl = true;
-    canvas::resize(w, h);
     g.tex = make_texture();
     if (!g.tex) {
         std::fprintf(stderr, "Corvane: cannot create the frame texture (%s)\n", SDL_GetError());
-        shutdown();
+        close_window();
         return false;
-    }
-    input::reset();
-    if (platform_settings.hide_pointer) {
-        input::state.pointer_shown = false;
-        SDL_ShowCursor(SDL_DISABLE);
     }
     SDL_StartTextInput();
     g.start = SDL_GetPerformanceCounter();
-    pacing::reset();
-    g.active = true;
-    platform_set_shutdown_hook(&shutdown);
-    platform_set_glext_hook(&gl_function);
-    // Black at once; the program's first frame goes out whatever it holds.
-    present::reset();
-    upload_and_swap();
     return true;
 }
 
-bool window_repaint_needed() { return g.repaint; }
+}  // namespace
 
-void window_present() { upload_and_swap(); }
+namespace backend {
 
-void window_pump(int wait_ms) { pump(wait_ms); }
-
-void window_sleep_ms(double ms) { sleep_ms(ms); }
-
-double window_timer_ms() { return now_ms(); }
-
-void window_show_pointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+constinit const Backend kWindow = {
+    .open = &open_window,
+    .close = &close_window,
+    .pump_events = &pump_events,
+    .timer_ms = &now_ms,
+    .sleep_ms = &sleep_ms,
+    .repaint_needed = &repaint_needed,
+    .present = &present_frame,
+    .show_pointer = &show_pointer,
+    .clipboard_text = &window_clipboard_text,
+    .set_clipboard_text = &window_set_clipboard_text,
+    .gl_offers = &gl_offers,
+};
 
 }  // namespace backend

@@ -5,7 +5,6 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/win32/window_win32.h"
 

@@ -1,4 +1,4 @@
-// The window backend on Windows: a Win32 window whose client area is the
+// The Win32 window backend: a Win32 window whose client area is the
 // software canvas, presented through OpenGL (WGL, one texture, nothing beyond
 // OpenGL 1.1) or, where no OpenGL context can be made, through GDI. Keyboard
 // and mouse come from the window's messages.
@@ -18,7 +18,6 @@
 #include "platform/glext.h"
 #include "platform/input.h"
 #include "platform/internal.h"
-#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/present.h"
 #include "platform/program.h"
@@ -35,7 +34,6 @@ struct Window {
     GLuint tex = 0;
     int tex_w = 0, tex_h = 0;      // powers of two, for OpenGL 1.1
     LARGE_INTEGER freq{}, start{};
-    bool active = false;
     bool quit = false;             // the window was asked to close
     bool repaint = false;          // the window system lost what the window showed
     std::vector<uint32_t> bgr;     // GDI's byte order
@@ -219,8 +217,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-void pump(int wait_ms) {
-    input::settle();
+void pump_events(int wait_ms) {
     if (wait_ms > 0) MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(wait_ms), QS_ALLINPUT);
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -229,7 +226,6 @@ void pump(int wait_ms) {
         DispatchMessageW(&m);
     }
     if (g.quit) end_program_normally();
-    input::check_quit_keys();
 }
 
 bool start_gl() {
@@ -275,7 +271,7 @@ bool start_gl() {
     return true;
 }
 
-void shutdown() {
+void close_window() {
     if (g.glrc) {
         wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(g.glrc);
@@ -305,20 +301,22 @@ bool has_function(const char* name) {
     return gl && GetProcAddress(gl, name) != nullptr;
 }
 
-bool gl_function(const std::string& name) {
+bool gl_offers(const std::string& name) {
     if (!g.glrc) return false;
     return glext::offers(name, reinterpret_cast<const char*>(glGetString(GL_VERSION)), &has_extension, &has_function);
 }
 
-}  // namespace
+bool repaint_needed() { return g.repaint; }
 
-namespace backend {
+void present_frame(const canvas::Surface& frame) { upload_and_swap(frame); }
 
-HWND window_handle() { return g.hwnd; }
+void show_pointer(bool) {
+    // The cursor follows at the next WM_SETCURSOR; ask for one now.
+    POINT p;
+    if (GetCursorPos(&p)) SetCursorPos(p.x, p.y);
+}
 
-bool window_active() { return g.active; }
-
-bool window_start() {
+bool open_window(int w, int h) {
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -332,8 +330,6 @@ bool window_start() {
         std::fprintf(stderr, "Corvane: cannot register the window class\n");
         return false;
     }
-    const int w = std::max(1, platform_settings.client_width);
-    const int h = std::max(1, platform_settings.client_height);
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, ww = w, wh = h;
     if (platform_settings.fullscreen) {
@@ -359,41 +355,34 @@ bool window_start() {
         return false;
     }
     g.dc = GetDC(g.hwnd);
-    canvas::resize(w, h);
     if (!start_gl()) debug_output("window: no OpenGL context, frames go through GDI\n");
-    input::reset();
-    if (platform_settings.hide_pointer) input::state.pointer_shown = false;
     // Sleep's default granularity (about 16 ms) would make 60 fps impossible.
     timeBeginPeriod(1);
     QueryPerformanceFrequency(&g.freq);
     QueryPerformanceCounter(&g.start);
-    pacing::reset();
-    g.active = true;
-    platform_set_shutdown_hook(&shutdown);
-    platform_set_glext_hook(&gl_function);
     ShowWindow(g.hwnd, SW_SHOW);
     SetForegroundWindow(g.hwnd);
-    // Black at once; the program's first frame goes out whatever it holds.
-    present::reset();
-    upload_and_swap(canvas::screen);
     return true;
 }
 
-bool window_repaint_needed() { return g.repaint; }
+}  // namespace
 
-void window_present() { upload_and_swap(canvas::screen); }
+namespace backend {
 
-void window_pump(int wait_ms) { pump(wait_ms); }
+HWND window_handle() { return g.hwnd; }
 
-void window_sleep_ms(double ms) { sleep_ms(ms); }
-
-double window_timer_ms() { return now_ms(); }
-
-void window_show_pointer(bool show) {
-    // The cursor follows at the next WM_SETCURSOR; ask for one now.
-    (void)show;
-    POINT p;
-    if (GetCursorPos(&p)) SetCursorPos(p.x, p.y);
-}
+constinit const Backend kWindow = {
+    .open = &open_window,
+    .close = &close_window,
+    .pump_events = &pump_events,
+    .timer_ms = &now_ms,
+    .sleep_ms = &sleep_ms,
+    .repaint_needed = &repaint_needed,
+    .present = &present_frame,
+    .show_pointer = &show_pointer,
+    .clipboard_text = &window_clipboard_text,
+    .set_clipboard_text = &window_set_clipboard_text,
+    .gl_offers = &gl_offers,
+};
 
 }  // namespace backend

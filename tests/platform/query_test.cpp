@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -18,7 +19,10 @@ class LocaleEnv : public testing::Test {
 protected:
     void SetUp() override {
         headless_clear_query_overrides();
-        platform_set_glext_hook(nullptr);   // the headless backend installs one
+        // A backend whose driver was not asked: the headless one offers everything.
+        backend_ = backend::kHeadless;
+        backend_.gl_offers = nullptr;
+        backend::use(backend_);
         for (const char* v : kVars) {
             const char* old = std::getenv(v);
             saved_.push_back(old ? std::optional<std::string>(old) : std::nullopt);
@@ -30,10 +34,11 @@ protected:
             platform_facts::set_env(kVars[i], saved_[i] ? saved_[i]->c_str() : nullptr);
         }
         headless_clear_query_overrides();
-        platform_set_glext_hook(nullptr);
+        backend::use(backend::kHeadless);
     }
     static constexpr const char* kVars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> saved_;
+    backend::Backend backend_{};
 };
 
 TEST_F(LocaleEnv, KeysAreCaseBlindAndUnknownKeysHaveNoData) {
@@ -125,7 +130,7 @@ TEST_F(LocaleEnv, HeadlessOverridesAndTheirRemoval) {
 }
 
 TEST_F(LocaleEnv, GlextAsksTheBackendWithTheNameAsGiven) {
-    platform_set_glext_hook([](const std::string& name) { return name == "GL_ARB_texture_rectangle"; });
+    backend_.gl_offers = [](const std::string& name) { return name == "GL_ARB_texture_rectangle"; };
     EXPECT_EQ(query_platform("GLEXT:GL_ARB_texture_rectangle"), "1");
     EXPECT_EQ(query_platform("glext:GL_ARB_texture_rectangle"), "1");
     EXPECT_EQ(query_platform("GLEXT:gl_arb_texture_rectangle"), "0");
