@@ -29,6 +29,12 @@ struct TAVIX_ITEM_INDEX {
     std::vector<size_t> marks;   // byte offset of item k * the list's mark step
 };
 
+// The key repeat's memory of one key.
+struct TAVIX_KEY_ACTED {
+    bool held = false;  // acted, and down at every look since
+    double ms = 0;      // when it last acted
+};
+
 struct TAVIX_RUNTIME {
     // The show, shared by every dialog and every nesting level of modal loops:
     // the click edge machine, the origin of caption and sizer drags, and the
@@ -48,10 +54,10 @@ struct TAVIX_RUNTIME {
     // two-colour box asks, then 1 (graded) or 0 (two flat bands).
     int gradient_probe = -1;
 
-    // Text fields: the key that acted last and when the keys were last
-    // examined (whole milliseconds), shared by all fields of all dialogs.
-    int key_last = 0;
-    double key_last_time = 0;
+    // Text fields, shared by all fields of all dialogs: for every key (by scan
+    // code) that acted and has been down at each look since, when it last
+    // acted (whole milliseconds). A key seen up is forgotten.
+    TAVIX_KEY_ACTED keys_acted[256];
 
     // Combo boxes and lists: a few walks over item texts kept for reuse.
     static constexpr int kItemSlots = 8;

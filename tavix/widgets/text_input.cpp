@@ -193,14 +193,31 @@ int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, in
     return lastkey;
 }
 
+// Whether a held key acted less than kRepeatMs ago, so that no held key may
+// act yet. Keys let go since they acted are forgotten here.
+bool held_key_waits(TAVIX_RUNTIME& rt, double now) {
+    bool waits = false;
+    for (int scancode = 0; scancode < 256; ++scancode) {
+        TAVIX_KEY_ACTED& acted = rt.keys_acted[scancode];
+        if (!acted.held) continue;
+        if (key_down(scancode) == 0)
+            acted = TAVIX_KEY_ACTED{};
+        else if (now - acted.ms <= kRepeatMs)
+            waits = true;
+    }
+    return waits;
+}
+
 // Reads the editing keys of the focused field. The key repeat lives here: a
 // held key acts once, then again in the first frame kRepeatMs after it last
-// acted. Home and End move the caret the line search starts from.
+// acted. Each key keeps its own time: a key tapped while another is held acts
+// on its press, and the held one still waits out its own time (typists roll
+// keys over). Home and End move the caret the line search starts from.
 EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
     TAVIX_RUNTIME& rt = tavix_runtime;
     EDIT_KEYS k;
     const double now = timer_ms();
-    int lastkey = now - rt.key_last_time <= kRepeatMs ? rt.key_last : 0;
+    bool held_wait = held_key_waits(rt, now);
 
     // Typed characters and key presses come from the platform's input stream
     // in the order the user made them, one stroke a call: a key press at the
@@ -211,7 +228,7 @@ EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx,
     if (!tavix_vals.inkey_Str.empty()) {
         k.a_Str = tavix_vals.inkey_Str;
         tavix_vals.inkey_Str = "";
-        lastkey = 0;
+        held_wait = false;
         debug_output("tavix_inpkey: " + k.a_Str + "\n");
     } else {
         stroke_key = read_key_press(stroke_shift, stroke_ctrl);
@@ -224,8 +241,7 @@ EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx,
         if (scancode == kKeyLeftCtrl) return stroke_ctrl != 0;
         return scancode == stroke_key;
     };
-    const bool examine =
-        stroke_key != 0 || (key_press_waiting() == 0 && (lastkey == 0 || key_down(lastkey) == 0));
+    const bool examine = stroke_key != 0 || (key_press_waiting() == 0 && !held_wait);
 
     k.seek_dx = tx / 2;
     if (k.a_Str == "\x09") k.a_Str = "";
@@ -235,8 +251,8 @@ EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx,
     }
     if (!examine) return k;
 
-    rt.key_last = read_keys_down(down, k, wdg, ty, bSingleText);
-    rt.key_last_time = std::trunc(now);
+    const int acted = read_keys_down(down, k, wdg, ty, bSingleText);
+    if (acted != 0) rt.keys_acted[acted] = TAVIX_KEY_ACTED{true, std::trunc(now)};
     // A paste comes from the press of V only: held down, Ctrl+V pastes once
     // and not again with the key repeat.
     if (stroke_key != kKeyV) k.paste = 0;

@@ -2,6 +2,7 @@
 // scripted typing and keys, the number filter, read-only fields, injected text,
 // the key repeat on the virtual clock, mouse selection, focus by click, the
 // automatic input request and keeping the caret in view.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,9 +264,8 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     for (const double start : {0.0, 4.0e9}) {
         headless::advance_clock(start);
         for (const Hold h : {Hold{1, 1}, Hold{8, 1}, Hold{12, 2}, Hold{16, 2}}) {
-            // The key that acted last is forgotten, and nothing else.
-            tavix_runtime.key_last = 0;
-            tavix_runtime.key_last_time = 0;
+            // The key repeat is forgotten, and nothing else.
+            for (TAVIX_KEY_ACTED& acted : tavix_runtime.keys_acted) acted = TAVIX_KEY_ACTED{};
             Tavix_set("f", "SELSTART", "0");
             Tavix_set("f", "SELEND", "0");
             headless::set_key(kRight, true);
@@ -287,6 +287,66 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     frame();
     EXPECT_EQ(text("f"), "aXbcdefghijklmnop");
 }
+
+// Key rollover: an editing key held while another is tapped. The held key acts
+// once, then again only 150 ms after it last acted; the tapped key acts once
+// on its press and neither resets that time nor lets the held key act early.
+// Both presses reach the field as the window backend reports them, as strokes
+// in the input stream.
+struct RolloverCase {
+    const char* name;
+    std::string start;
+    int caret;
+    int held, held_up;           // pressed before frame 0, released before frame held_up
+    int tapped, tap_down, tap_up;  // pressed before frame tap_down, released before tap_up
+    std::string want;
+    int want_caret;
+    const char* want_focus = "f";
+};
+std::ostream& operator<<(std::ostream& os, const RolloverCase& c) { return os << c.name; }
+
+const std::vector<RolloverCase> kRolloverCases = {
+    {"HeldLeftTappedRight", "abcd", 2, kLeft, 4, kRight, 1, 2, "abcd", 2},
+    {"HeldLeftTappedRightUpBeforeItsFrame", "abcd", 2, kLeft, 4, kRight, 1, 1, "abcd", 2},
+    {"HeldLeftTappedRightForTwoFrames", "abcd", 2, kLeft, 6, kRight, 1, 3, "abcd", 2},
+    {"HeldBackspaceTappedLeft", "abcd", 4, kBackspace, 4, kLeft, 1, 2, "abc", 2},
+    {"HeldRightTappedDelete", "abcd", 0, kRight, 4, kDelete, 1, 2, "acd", 1},
+    // The held key keeps its own pace: again in the first frame past 150 ms.
+    {"HeldLeftRepeatsOnItsOwnTime", "abcd", 3, kLeft, 12, kRight, 1, 2, "abcd", 2},
+    {"HeldTabTappedLeft", "ab", 2, kTab, 4, kLeft, 1, 2, "ab", 0, "g"},
+    // The tapped key let go last is held itself: it does not act again early.
+    {"TappedKeyReleasedLast", "abcd", 2, kLeft, 2, kRight, 1, 6, "abcd", 2},
+};
+
+class Rollover : public TextWidgetTest, public ::testing::WithParamInterface<RolloverCase> {};
+
+TEST_P(Rollover, EachKeyActsOnceOnItsPress) {
+    const RolloverCase& c = GetParam();
+    Tavix_singletext("f", c.start, 200);
+    Tavix_singletext("g", "", 200);
+    frames(2);
+    focus_with_selection("f", c.caret, c.caret);
+    auto hold = [](int key, bool down) {
+        headless::set_key(key, down);
+        if (down) headless::press_key(key);
+    };
+    hold(c.held, true);
+    for (int f = 0; f < std::max(c.held_up, c.tap_up) + 1; ++f) {
+        if (f == c.held_up) hold(c.held, false);
+        if (f == c.tap_down) hold(c.tapped, true);
+        if (f == c.tap_up) hold(c.tapped, false);
+        frame();
+    }
+    EXPECT_EQ(focus(), c.want_focus);
+    EXPECT_EQ(text("f"), c.want);
+    if (focus() == "f") {
+        EXPECT_EQ(at("f", "SELSTART"), c.want_caret);
+        EXPECT_EQ(at("f", "SELEND"), c.want_caret);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyRollover, Rollover, ::testing::ValuesIn(kRolloverCases),
+                         [](const ::testing::TestParamInfo<RolloverCase>& i) { return std::string(i.param.name); });
 
 // Ctrl+C copies the selection, whichever end it started from and also from a
 // read-only field, and leaves the field as it was; without a selection the
