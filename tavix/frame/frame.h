@@ -18,7 +18,8 @@ void Tavix_setkerning(int kerning);
 // ---- Text renderer -------------------------------------------------------------
 // Lays out the widget's TEXT from (x, y) wrapped at wx; draws it (do_draw), or
 // finds the character at (x, y) (find_pos). Returns the height of the laid-out
-// text, or in find mode the character position.
+// text, or in find mode the character position (a point past the end of a
+// line finds the line break or the blank the line wraps at).
 int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos);
 
 // ---- Vertical scrollbar ----------------------------------------------------------

@@ -130,6 +130,9 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
             int k = cpos;
             const long long next_w_len = word_width(str_Str, cpos, kerning, k);
             if (k < slen && next_w_len + cx - x > wx) {
+                // A point past the end of the sought line finds the blank
+                // the line ends with, as a line break would be found.
+                if (find_pos && static_cast<long long>(yseek) - line_h <= cy) return cpos - 1;
                 cy += line_h;
                 cx = x;
             }

@@ -78,10 +78,10 @@ struct EDIT_KEYS {
     // it by that half cell to land on the caret's own column; Home and End set
     // an x that lies before the first or past the last character anyway.
     int seek_dx = 0;
-    // End in a multi-line field: the line search at x WIDTH finds nothing on a
-    // line that wraps and would run on to a later line, so End goes to the
-    // start of the next line and one position back, before the blank or line
-    // break that ends the caret's line.
+    // End in a multi-line field: the line search at x WIDTH would stop inside
+    // a word longer than the line, so End goes to the start of the next line
+    // and one position back, before the blank or line break that ends the
+    // caret's line.
     int end_of_line = 0;
 };
 

@@ -92,6 +92,8 @@ const std::vector<EditCase> kEditCases = {
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 30, 30},
     {"EndInLastWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kEnd})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 39, 39},
+    {"EndInWordLongerThanTheLine", "TEXT", std::string(40, 'a') + " bb", 2, 2, {keys({kEnd})},
+     std::string(40, 'a') + " bb", 40, 40},
     {"EndInEmptyLine", "TEXT", "ab\n\ncd", 3, 3, {keys({kEnd})}, "ab\n\ncd", 3, 3},
     {"EndAfterDownLandsAtLineEnd", "TEXT", "abcd\nefgh\nij", 1, 1, {keys({kDown}), keys({kEnd})}, "abcd\nefgh\nij", 9, 9},
     {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kHome})}, "hello", 0, 0},
@@ -578,6 +580,49 @@ TEST_F(TextInputTest, UpAndDownKeepTheColumn) {
                 << "kerning " << m.kerning << ", column " << col;
         }
     }
+}
+
+// A line that ends by wrapping ends before the blank it wraps at: Up and Down
+// onto a shorter such line land at its end (with Shift the selection ends
+// there), and so does a click past its end.
+TEST_F(TextInputTest, UpAndDownOntoALineEndingInAWrap) {
+    tavix_font_kerning.kerning = 0;  // every glyph one cell: 14 cells a line
+    struct Case {
+        std::string text;
+        int caret;
+        bool shift;
+        int key;
+        int want_selstart, want_selend;
+    };
+    // "ab " / "cdefghijklmn"; "abcdefghijklm " / "x " / "nopqrstuvwxyz".
+    const std::string two = "ab cdefghijklmn", three = "abcdefghijklm x nopqrstuvwxyz";
+    for (const Case& c : {Case{two, 15, false, kUp, 2, 2}, Case{two, 15, true, kUp, 15, 2},
+                          Case{three, 10, false, kDown, 15, 15}, Case{three, 10, true, kDown, 10, 15},
+                          Case{three, 26, false, kUp, 15, 15}, Case{three, 26, true, kUp, 26, 15}}) {
+        Tavix_text("f", c.text, 15 * cell_w(), 4 * cell_h());
+        frames(2);
+        focus_with_selection("f", c.caret, c.caret);
+        if (c.shift)
+            tap({kShift, c.key});
+        else
+            tap({c.key});
+        EXPECT_EQ(at("f", "SELSTART"), c.want_selstart) << c.text << " from " << c.caret << " shift " << c.shift;
+        EXPECT_EQ(at("f", "SELEND"), c.want_selend) << c.text << " from " << c.caret << " shift " << c.shift;
+    }
+
+    // A click right of "ab ", still inside the field.
+    Tavix_text("f", two, 15 * cell_w(), 4 * cell_h());
+    frames(2);
+    focus_with_selection("f", 15, 15);
+    click(at("f", "XPOS") + 10 * cell_w(), at("f", "YPOS") + cell_h() / 2);
+    EXPECT_EQ(at("f", "SELSTART"), 2);
+    EXPECT_EQ(at("f", "SELEND"), 2);
+
+    // Shift+Up from the end, then typing, replaces the lower line.
+    focus_with_selection("f", 15, 15);
+    tap({kShift, kUp});
+    type("X");
+    EXPECT_EQ(text("f"), "abX");
 }
 
 // The scroll range, seen through SCROLL, which the handler brings down to it.
