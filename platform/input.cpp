@@ -123,7 +123,7 @@ void queue_typed(unsigned char byte) {
 void queue_utf8(const char* utf8) {
     for (const char ch : latin1_from_utf8(utf8)) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) queue_typed(c);
+        if (latin1_printable(c)) queue_typed(c);
     }
 }
 

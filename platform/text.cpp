@@ -83,6 +83,8 @@ std::string string_from_char_code(int code) {
     return std::string(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF)));
 }
 
+bool latin1_printable(unsigned char c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0); }
+
 int string_char_code(const std::string& t, int pos) {
     if (pos < 0 || static_cast<size_t>(pos) >= t.size()) return 0;
     return static_cast<unsigned char>(t[static_cast<size_t>(pos)]);

@@ -22,6 +22,10 @@ int string_find_literal(const std::string& t, const std::string& what, int start
 int string_split(const std::string& t, List<std::string>& parts, const std::string& delimiters, int mode);
 std::string string_lower(const std::string& t);               // A-Z to a-z only
 std::string string_from_char_code(int code);                  // one byte (code & 0xFF)
+// Whether a Latin-1 byte is a character that can be shown and typed: none of
+// the control bytes 0x00..0x1F, 0x7F and 0x80..0x9F. What the window takes as
+// typing and what a text field takes from any source both follow it.
+bool latin1_printable(unsigned char c);
 int string_char_code(const std::string& t, int pos);          // byte at pos as 0..255, 0 outside
 
 // Numbers as text.

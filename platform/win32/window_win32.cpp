@@ -171,7 +171,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         const unsigned c = static_cast<unsigned>(wp);
         if (c == 0x0D)
             input::queue_typed(0x0A);
-        else if (c >= 0x20 && c <= 0xFF && c != 0x7F && !(c >= 0x80 && c < 0xA0))
+        else if (c <= 0xFF && latin1_printable(static_cast<unsigned char>(c)))
             input::queue_typed(static_cast<unsigned char>(c));
         return 0;
     }

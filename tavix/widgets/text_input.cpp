@@ -45,14 +45,14 @@ int clamp_pos(int pos, int len) {
 
 int text_len(const TAVIX_WIDGET& wdg) { return static_cast<int>(wdg.text_Str.size()); }
 
-// What of an input text a field takes, byte by byte: no control bytes but the
-// line break of a multi-line field, and in a number field only the characters
-// a number is written with.
+// What of an input text a field takes, byte by byte, whether typed, injected
+// or pasted: no control bytes but the line break of a multi-line field, and in
+// a number field only the characters a number is written with.
 std::string filter_input(const std::string& a_Str, int bSingleText, int bIsNumber) {
     std::string out;
     for (const char ch : a_Str) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && !(c == '\n' && !bSingleText)) continue;
+        if (!latin1_printable(c) && !(c == '\n' && !bSingleText)) continue;
         if (bIsNumber && !((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == '-')) continue;
         out.push_back(ch);
     }

@@ -112,11 +112,11 @@ TEST_F(Headless, TypedQueueHoldsSixteenBytesOneAtATime) {
 
 TEST_F(Headless, TypedUtf8BecomesLatin1Bytes) {
     // As the window backend converts text input: a-umlaut and the sharp s stay,
-    // the euro sign, controls and malformed bytes are dropped.
-    input::queue_utf8("a\xC3\xA4\xE2\x82\xAC\xC3\x9F\x01\x80\xC3 z\xC0\xAF!");
+    // the euro sign, controls (DEL and C1 too) and malformed bytes are dropped.
+    input::queue_utf8("a\xC3\xA4\xE2\x82\xAC\xC3\x9F\x01\x80\xC3 z\xC0\xAF!\x7F\xC2\x85\xC2\x9F\xC2\xA0");
     std::string got;
     for (std::string c = read_typed_char(); !c.empty(); c = read_typed_char()) got += c;
-    EXPECT_EQ(got, "a\xE4\xDF z!");
+    EXPECT_EQ(got, "a\xE4\xDF z!\xA0");
 }
 
 // Key presses as a window backend reports them keep their place among the

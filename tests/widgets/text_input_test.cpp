@@ -114,6 +114,13 @@ const std::vector<EditCase> kEditCases = {
     {"PasteIntoNumberKeepsWhatItsFilterTakes", "NUMBERTEXT", "", 0, 0, {paste("2451545.5 JD")}, "2451545.5", 9, 9},
     {"PasteIntoOneLineDropsLineBreaksAndControls", "SINGLETEXT", "", 0, 0, {paste("ab\r\ncd\t\x01\n")}, "abcd", 4, 4},
     {"PasteIntoMultiLineKeepsLineBreaks", "TEXT", "", 0, 0, {paste("ab\r\ncd\t\x01\n")}, "ab\ncd\n", 6, 6},
+    // DEL and the C1 control bytes (0x80..0x9F) are no text, from anywhere;
+    // the Latin-1 characters from 0xA0 on are.
+    {"PasteDropsDelAndC1", "SINGLETEXT", "", 0, 0, {paste("a\x7F" "b\xC2\x85" "c")}, "abc", 3, 3},
+    {"PasteIntoMultiLineDropsDelAndC1", "TEXT", "", 0, 0, {paste("a\x7F\n\xC2\x80" "b\xC2\x9F\xC2\xA0\xC3\xBF")},
+     "a\nb\xA0\xFF", 5, 5},
+    {"TypedDelAndC1Dropped", "SINGLETEXT", "", 0, 0, {typed("a\x7F" "b\x80\x85\x9F" "c\xA0\xFF")}, "abc\xA0\xFF", 5, 5},
+    {"InkeyDelAndC1Dropped", "TEXT", "", 0, 0, {inkey("a\x7F\x9F\n\xA0")}, "a\n\xA0", 3, 3},
     {"PastedUtf8ArrivesAsLatin1", "SINGLETEXT", "", 0, 0, {paste("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC" "5")},
      "Gr\xFC\xDF" "e 5", 7, 7},
     {"PasteOfNothingKeepsTheSelection", "TEXT", "hello", 1, 3, {keys({kCtrl, kV})}, "hello", 1, 3},
