@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 
 namespace input {
@@ -20,18 +21,6 @@ Latch g_left, g_right, g_keys[256];
 // Keys as they are now, without the latch: a press of a key that is already
 // down is the window system's auto-repeat.
 bool g_physical[256];
-
-constexpr int kLeftCtrl = 29, kLeftShift = 42, kRightShift = 54, kKeyC = 46, kKeyV = 47;
-
-// The keys a text field edits with; their presses keep their place among the
-// typed characters.
-bool editing_key(int sc) {
-    switch (sc) {
-    case 14: case 15: case 199: case 200: case 203: case 205: case 207: case 208: case 211: return true;
-    case kKeyC: case kKeyV: return g_physical[kLeftCtrl];
-    default: return false;
-    }
-}
 
 bool valid_key(int scancode) { return scancode > 0 && scancode < 256; }
 
@@ -87,8 +76,9 @@ void press_key(int scancode) {
     if (!valid_key(scancode)) return;
     press(state.keys[scancode], g_keys[scancode]);
     // The modifiers as they are at this press, not as latched for the poll.
-    if (!g_physical[scancode] && editing_key(scancode))
-        queue_press(scancode, g_physical[kLeftShift] || g_physical[kRightShift], g_physical[kLeftCtrl]);
+    // Editing presses keep their place among the typed characters.
+    if (!g_physical[scancode] && editing_key_press(scancode, g_physical[kKeyLeftCtrl]))
+        queue_press(scancode, g_physical[kKeyLeftShift] || g_physical[kKeyRightShift], g_physical[kKeyLeftCtrl]);
     g_physical[scancode] = true;
 }
 
@@ -99,7 +89,7 @@ void release_key(int scancode) {
 }
 
 void queue_key_press(int scancode) {
-    queue_press(scancode, state.keys[kLeftShift] || state.keys[kRightShift], state.keys[kLeftCtrl]);
+    queue_press(scancode, state.keys[kKeyLeftShift] || state.keys[kKeyRightShift], state.keys[kKeyLeftCtrl]);
 }
 
 void settle() {
@@ -128,7 +118,7 @@ void queue_utf8(const char* utf8) {
 }
 
 void check_quit_keys() {
-    if (state.keys[1] || (state.keys[56] && state.keys[62])) end_program_normally();
+    if (state.keys[kKeyEscape] || (state.keys[kKeyLeftAlt] && state.keys[kKeyF4])) end_program_normally();
 }
 
 }  // namespace input

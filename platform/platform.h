@@ -80,18 +80,16 @@ void read_mouse_state(int& x, int& y, int& left, int& right);
 // Axis 3: whether the left button is held now (1/0). Other axes read 0.
 int read_mouse_axis(int axis);
 void show_system_pointer(int show);
-// Keys by keyboard scan code (1 Esc, 14 Backspace, 15 Tab, 28 Return, 29 left
-// Ctrl, 42 left Shift, 54 right Shift, 56 left Alt, 62 F4, 46 C, 47 V, 199 Home,
-// 200 Up, 203 Left, 205 Right, 207 End, 208 Down, 211 Delete, ...): whether the
-// key was down at the last poll.
+// Keys by keyboard scan code, named in platform/keys.h: whether the key was
+// down at the last poll.
 int key_down(int scancode);
-// The input stream: typed characters and presses of the editing keys (Up, Down,
-// Left, Right, Home, End, Delete, Backspace, Tab, and C or V with the left Ctrl
-// key held) wait in one queue in the order the user made them, however many
-// arrive between two frames; at most 16 characters and 16 key presses wait.
-// Every backend feeds it (the window backends and the headless one). A reader
-// takes strokes from the front only, so a key pressed after a character acts
-// after it. key_down still tells which keys are held, for repeating them.
+// The input stream: typed characters and presses of the editing keys
+// (editing_key_press in platform/keys.h) wait in one queue in the order the
+// user made them, however many arrive between two frames; at most 16
+// characters and 16 key presses wait. Every backend feeds it (the window
+// backends and the headless one). A reader takes strokes from the front only,
+// so a key pressed after a character acts after it. key_down still tells which
+// keys are held, for repeating them.
 //
 // The typed character at the front as a one-byte Latin-1 text; "" when nothing
 // waits or a key press is at the front. Return arrives as 0x0A; Backspace and

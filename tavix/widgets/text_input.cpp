@@ -6,9 +6,11 @@
 // first frame after 150 ms since it last acted.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "tavix/frame/coord.h"
@@ -18,22 +20,6 @@
 #include "tavix/widgets/widgets.h"
 
 namespace {
-
-// Scan codes.
-constexpr int kKeyBackspace = 14;
-constexpr int kKeyTab = 15;
-constexpr int kKeyLeftCtrl = 29;
-constexpr int kKeyLeftShift = 42;
-constexpr int kKeyC = 46;
-constexpr int kKeyV = 47;
-constexpr int kKeyRightShift = 54;
-constexpr int kKeyHome = 199;
-constexpr int kKeyUp = 200;
-constexpr int kKeyLeft = 203;
-constexpr int kKeyRight = 205;
-constexpr int kKeyEnd = 207;
-constexpr int kKeyDown = 208;
-constexpr int kKeyDelete = 211;
 
 constexpr double kRepeatMs = 150.0;
 
@@ -128,46 +114,48 @@ void select_with_mouse(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 // repeat (0: none).
 template <class DOWN>
 int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
+    // A key down with the modifier its editing press needs (C and V: Ctrl).
+    auto pressed = [&](int scancode) { return down(scancode) && editing_key_press(scancode, down(kKeyLeftCtrl)); };
     int lastkey = 0;
-    if (down(kKeyDown)) {
+    if (pressed(kKeyDown)) {
         k.ykey += 1;
         if (k.ykey > 0) lastkey = kKeyDown;
     }
-    if (down(kKeyUp)) {
+    if (pressed(kKeyUp)) {
         k.ykey -= 1;
         if (k.ykey < 0) lastkey = kKeyUp;
     }
-    if (down(kKeyLeft)) {
+    if (pressed(kKeyLeft)) {
         k.xkey -= 1;
         if (k.xkey < 0) lastkey = kKeyLeft;
     }
-    if (down(kKeyRight)) {
+    if (pressed(kKeyRight)) {
         k.xkey += 1;
         if (k.xkey > 0) lastkey = kKeyRight;
     }
-    if (down(kKeyDelete)) {
+    if (pressed(kKeyDelete)) {
         k.del = 1;
         lastkey = kKeyDelete;
     }
-    if (down(kKeyTab)) {
+    if (pressed(kKeyTab)) {
         k.tab = 1;
         // One blank, filled in rather than copied from a literal: GCC 12 at
         // -O3 takes that copy for an overlapping one (-Wrestrict).
         k.a_Str.assign(1, ' ');
         lastkey = kKeyTab;
     }
-    if (down(kKeyBackspace)) k.backsp = 1;
+    if (pressed(kKeyBackspace)) k.backsp = 1;
     if (k.backsp) lastkey = kKeyBackspace;
     if (down(kKeyLeftShift) || down(kKeyRightShift)) k.shift = 1;
-    if (down(kKeyLeftCtrl) && down(kKeyC)) {
+    if (pressed(kKeyC)) {
         k.copy = 1;
         lastkey = kKeyLeftCtrl;
     }
-    if (down(kKeyLeftCtrl) && down(kKeyV)) {
+    if (pressed(kKeyV)) {
         k.paste = 1;
         lastkey = kKeyLeftCtrl;
     }
-    if (down(kKeyHome)) {
+    if (pressed(kKeyHome)) {
         wdg.caretx = 0;
         k.seek_dx = 0;
         if (bSingleText) {
@@ -178,7 +166,7 @@ int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, in
         }
         lastkey = kKeyHome;
     }
-    if (down(kKeyEnd)) {
+    if (pressed(kKeyEnd)) {
         wdg.caretx = wdg.width;
         k.seek_dx = 0;
         if (bSingleText) {
@@ -197,7 +185,7 @@ int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, in
 // act yet. Keys let go since they acted are forgotten here.
 bool held_key_waits(TAVIX_RUNTIME& rt, double now) {
     bool waits = false;
-    for (int scancode = 0; scancode < 256; ++scancode) {
+    for (int scancode = 0; scancode < static_cast<int>(std::size(rt.keys_acted)); ++scancode) {
         TAVIX_KEY_ACTED& acted = rt.keys_acted[scancode];
         if (!acted.held) continue;
         if (key_down(scancode) == 0)
