@@ -41,8 +41,8 @@ void release_left();
 void press_right();
 void release_right();
 // A press of a key that isn't held yet also queues it in the input stream when
-// it is an editing key (the arrows, Home, End, Delete, Backspace, Tab, and C or V
-// with the left Ctrl key). So a backend reports Backspace and Tab as keys only,
+// it is an editing press (editing_key_press in platform/keys.h: Backspace and
+// Tab among them). So a backend reports Backspace and Tab as keys only,
 // never as typed bytes; a held key's auto-repeat presses queue nothing, the
 // toolkit repeats held keys itself.
 void press_key(int scancode);          // 1..255; anything else is ignored

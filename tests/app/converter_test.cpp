@@ -8,6 +8,7 @@
 
 #include "app/converter.h"
 #include "calendar/calendar.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "support/tavix_test.h"
 #include "tavix/widgets/widgets.h"
@@ -71,15 +72,13 @@ protected:
     static std::string text(const std::string& id) { return Tavix_get_Str(id, "TEXT"); }
     // A key pressed with left Ctrl held, both down for one turn, as Ctrl+C and
     // Ctrl+V are pressed.
-    static constexpr int kKeyC = 46;
-    static constexpr int kKeyV = 47;
     static void ctrlWith(int key) {
-        headless::set_key(29, true);
+        headless::set_key(kKeyLeftCtrl, true);
         headless::set_key(key, true);
         headless::press_key(key);
         turn();
         headless::set_key(key, false);
-        headless::set_key(29, false);
+        headless::set_key(kKeyLeftCtrl, false);
         turns(2);
     }
 
@@ -333,10 +332,10 @@ TEST_F(ConverterTest, HostileInputNeverCrashes) {
     // check boxes were clicked an odd number of times: the first is checked).
     // The long value is selected whole with Home and Shift+End, then replaced.
     clickWidget("value");
-    headless::press_key(199);
-    headless::set_key(42, true);
-    headless::press_key(207);
-    headless::set_key(42, false);
+    headless::press_key(kKeyHome);
+    headless::set_key(kKeyLeftShift, true);
+    headless::press_key(kKeyEnd);
+    headless::set_key(kKeyLeftShift, false);
     type("51544.5");
     clickWidget("convert2");
     const std::pair<const char*, const char*> want[] = {{"day2", "01"}, {"month2", "01"}, {"year2", "2000"},
@@ -473,7 +472,7 @@ TEST_F(ConverterStartTest, MainLoopRunsFromStartToEscape) {
                 const std::string result = Tavix_get_Str("result1", "TEXT");
                 if (frame > 4 && !result.empty()) {
                     std::fprintf(stderr, "result %s\n", result.c_str());
-                    headless::set_key(1, true);  // ESC, seen at the end of the next frame
+                    headless::set_key(kKeyEscape, true);  // seen at the end of the next frame
                 }
             });
             mainProgram();

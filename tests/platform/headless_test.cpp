@@ -2,12 +2,14 @@
 // limit, the presented frame and how many went out, and the quit keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/platform_facts.h"
 
@@ -125,23 +127,23 @@ TEST_F(Headless, TypedUtf8BecomesLatin1Bytes) {
 TEST_F(Headless, KeyPressesKeepTheirPlaceAmongTypedCharacters) {
     int shift = -1, ctrl = -1;
     input::queue_typed('a');
-    input::press_key(42);    // Shift: no editing key, held only
-    input::press_key(203);   // Left, with Shift
-    input::press_key(203);   // auto-repeat
-    input::release_key(203);
-    input::release_key(42);
-    input::press_key(46);    // C without Ctrl: a letter key only
-    input::press_key(29);
-    input::press_key(47);    // Ctrl+V
+    input::press_key(kKeyLeftShift);  // no editing key, held only
+    input::press_key(kKeyLeft);       // with Shift
+    input::press_key(kKeyLeft);       // auto-repeat
+    input::release_key(kKeyLeft);
+    input::release_key(kKeyLeftShift);
+    input::press_key(kKeyC);          // without Ctrl: a letter key only
+    input::press_key(kKeyLeftCtrl);
+    input::press_key(kKeyV);          // Ctrl+V
     input::queue_typed('b');
     EXPECT_EQ(key_press_waiting(), 1);
     EXPECT_EQ(read_key_press(shift, ctrl), 0);   // a character is in front
     EXPECT_EQ(read_typed_char(), "a");
     EXPECT_EQ(read_typed_char(), "");            // a key press is in front
-    EXPECT_EQ(read_key_press(shift, ctrl), 203);
+    EXPECT_EQ(read_key_press(shift, ctrl), kKeyLeft);
     EXPECT_EQ(shift, 1);
     EXPECT_EQ(ctrl, 0);
-    EXPECT_EQ(read_key_press(shift, ctrl), 47);
+    EXPECT_EQ(read_key_press(shift, ctrl), kKeyV);
     EXPECT_EQ(shift, 0);
     EXPECT_EQ(ctrl, 1);
     EXPECT_EQ(key_press_waiting(), 0);
@@ -149,8 +151,8 @@ TEST_F(Headless, KeyPressesKeepTheirPlaceAmongTypedCharacters) {
 
     // At most 16 presses wait besides 16 characters; drop_input empties it all.
     for (int i = 0; i < 20; ++i) {
-        input::press_key(14);
-        input::release_key(14);
+        input::press_key(kKeyBackspace);
+        input::release_key(kKeyBackspace);
         input::queue_typed('x');
     }
     int presses = 0, chars = 0;
@@ -161,22 +163,47 @@ TEST_F(Headless, KeyPressesKeepTheirPlaceAmongTypedCharacters) {
     }
     EXPECT_EQ(presses, 16);
     EXPECT_EQ(chars, 16);
-    input::press_key(211);
+    input::press_key(kKeyDelete);
     headless::type_text("z");
     drop_input();
     EXPECT_EQ(key_press_waiting(), 0);
     EXPECT_EQ(read_typed_char(), "");
 }
 
+// Which presses wait in the input stream: each editing key, C and V only with
+// left Ctrl held, and no other key, with Ctrl held or without.
+TEST_F(Headless, OnlyEditingKeyPressesAreQueued) {
+    const std::vector<int> editing = {kKeyBackspace, kKeyTab, kKeyHome, kKeyUp,    kKeyLeft,
+                                      kKeyRight,     kKeyEnd, kKeyDown, kKeyDelete};
+    const std::vector<int> with_ctrl = {kKeyC, kKeyV};
+    auto in = [](const std::vector<int>& keys, int k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+    for (const bool ctrl : {false, true}) {
+        for (int scancode = 1; scancode < 256; ++scancode) {
+            if (ctrl) input::press_key(kKeyLeftCtrl);
+            input::press_key(scancode);
+            int shift = -1, held_ctrl = -1;
+            const bool want = in(editing, scancode) || (ctrl && in(with_ctrl, scancode));
+            EXPECT_EQ(read_key_press(shift, held_ctrl), want ? scancode : 0)
+                << "scan code " << scancode << (ctrl ? " with Ctrl" : "");
+            if (want) {
+                EXPECT_EQ(held_ctrl, ctrl ? 1 : 0) << "scan code " << scancode;
+            }
+            EXPECT_EQ(key_press_waiting(), 0) << "scan code " << scancode;
+            input::release_key(scancode);
+            input::release_key(kKeyLeftCtrl);
+        }
+    }
+}
+
 TEST_F(Headless, KeysReadByScanCode) {
-    headless::set_key(203, true);
-    EXPECT_EQ(key_down(203), 1);
-    EXPECT_EQ(key_down(205), 0);
+    headless::set_key(kKeyLeft, true);
+    EXPECT_EQ(key_down(kKeyLeft), 1);
+    EXPECT_EQ(key_down(kKeyRight), 0);
     EXPECT_EQ(key_down(-1) + key_down(256), 0);
-    headless::set_key(62, true);   // F4 without Alt does not end the program
+    headless::set_key(kKeyF4, true);   // F4 without Alt does not end the program
     show_frame();
-    headless::set_key(203, false);
-    EXPECT_EQ(key_down(203), 0);
+    headless::set_key(kKeyLeft, false);
+    EXPECT_EQ(key_down(kKeyLeft), 0);
 }
 
 TEST_F(Headless, WaitMouseClickReturnsAfterAWholeClick) {
@@ -254,23 +281,23 @@ TEST_F(HeadlessDeathTest, FrameLimitEndsTheProgramWithCodeThree) {
 TEST_F(HeadlessDeathTest, EscapeAndLeftAltF4EndTheProgramWithCodeZero) {
     EXPECT_EXIT(
         {
-            headless::set_key(1, true);
+            headless::set_key(kKeyEscape, true);
             show_frame();
             std::exit(5);
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            headless::set_key(56, true);
-            headless::set_key(62, true);
+            headless::set_key(kKeyLeftAlt, true);
+            headless::set_key(kKeyF4, true);
             show_frame();
             std::exit(5);
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            headless::set_key(184, true);   // right Alt does not count
-            headless::set_key(62, true);
+            headless::set_key(kKeyRightAlt, true);  // does not count
+            headless::set_key(kKeyF4, true);
             show_frame();
             std::exit(5);
         },

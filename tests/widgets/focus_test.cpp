@@ -112,11 +112,11 @@ TEST_F(FocusTest, TabKeyMovesBetweenOneLineFields) {
     converter_fields();
     frames(2);
     focus_with_selection("day1", 2, 2);
-    tap({kTab});
+    tap({kKeyTab});
     EXPECT_EQ(focus(), "hour1");
-    tap({kTab});
+    tap({kKeyTab});
     EXPECT_EQ(focus(), "month1");
-    tap({kShift, kTab});
+    tap({kKeyLeftShift, kKeyTab});
     EXPECT_EQ(focus(), "hour1");
     EXPECT_EQ(text("day1"), "13");
     EXPECT_EQ(text("hour1"), "12");
@@ -124,7 +124,7 @@ TEST_F(FocusTest, TabKeyMovesBetweenOneLineFields) {
     EXPECT_EQ(at("hour1", "SELEND"), 2);
 
     Tavix_set("hour1", "READONLY", "1");
-    tap({kTab});
+    tap({kKeyTab});
     EXPECT_EQ(focus(), "hour1");
 }
 

@@ -39,76 +39,80 @@ std::ostream& operator<<(std::ostream& os, const EditCase& c) { return os << c.n
 Step typed(const std::string& t) { return {t, {}, {}, {}}; }
 Step keys(std::vector<int> k) { return {"", std::move(k), {}, {}}; }
 Step inkey(const std::string& t) { return {"", {}, t, {}}; }
-Step paste(const std::string& utf8) { return {"", {kCtrl, kV}, "", utf8}; }
+Step paste(const std::string& utf8) { return {"", {kKeyLeftCtrl, kKeyV}, "", utf8}; }
 
 const std::vector<EditCase> kEditCases = {
     {"TypeIntoEmpty", "TEXT", "", 0, 0, {typed("abc")}, "abc", 3, 3},
     {"TypeReplacesWholeSelection", "NUMBERTEXT", "2012", 0, 4, {typed("1")}, "1", 1, 1},
     {"TypeInMiddle", "SINGLETEXT", "hello", 2, 2, {typed("XY")}, "heXYllo", 4, 4},
-    {"BackspaceKey", "TEXT", "hello", 3, 3, {keys({kBackspace})}, "helo", 2, 2},
+    {"BackspaceKey", "TEXT", "hello", 3, 3, {keys({kKeyBackspace})}, "helo", 2, 2},
     {"BackspaceTypedByte", "TEXT", "hello", 3, 3, {typed("\x08")}, "helo", 2, 2},
-    {"BackspaceKeyWithItsByteDeletesOnce", "TEXT", "hello", 3, 3, {{"\x08", {kBackspace}, "", ""}}, "helo", 2, 2},
-    {"BackspaceAtStart", "TEXT", "hello", 0, 0, {keys({kBackspace})}, "hello", 0, 0},
-    {"Delete", "TEXT", "hello", 1, 1, {keys({kDelete})}, "hllo", 1, 1},
-    {"DeleteAtEnd", "TEXT", "hello", 5, 5, {keys({kDelete})}, "hello", 5, 5},
-    {"DeleteRemovesSelection", "TEXT", "hello", 1, 4, {keys({kDelete})}, "ho", 1, 1},
-    {"BackspaceRemovesReversedSelection", "TEXT", "hello", 4, 1, {keys({kBackspace})}, "ho", 1, 1},
-    {"LeftRight", "SINGLETEXT", "hello", 2, 2, {keys({kLeft}), keys({kRight}), keys({kRight})}, "hello", 3, 3},
-    {"LeftAtStartStays", "SINGLETEXT", "hello", 0, 0, {keys({kLeft})}, "hello", 0, 0},
-    {"RightCollapsesSelectionFromSelstart", "TEXT", "hello", 4, 1, {keys({kRight})}, "hello", 5, 5},
+    {"BackspaceKeyWithItsByteDeletesOnce", "TEXT", "hello", 3, 3, {{"\x08", {kKeyBackspace}, "", ""}}, "helo", 2, 2},
+    {"BackspaceAtStart", "TEXT", "hello", 0, 0, {keys({kKeyBackspace})}, "hello", 0, 0},
+    {"Delete", "TEXT", "hello", 1, 1, {keys({kKeyDelete})}, "hllo", 1, 1},
+    {"DeleteAtEnd", "TEXT", "hello", 5, 5, {keys({kKeyDelete})}, "hello", 5, 5},
+    {"DeleteRemovesSelection", "TEXT", "hello", 1, 4, {keys({kKeyDelete})}, "ho", 1, 1},
+    {"BackspaceRemovesReversedSelection", "TEXT", "hello", 4, 1, {keys({kKeyBackspace})}, "ho", 1, 1},
+    {"LeftRight", "SINGLETEXT", "hello", 2, 2, {keys({kKeyLeft}), keys({kKeyRight}), keys({kKeyRight})}, "hello", 3, 3},
+    {"LeftAtStartStays", "SINGLETEXT", "hello", 0, 0, {keys({kKeyLeft})}, "hello", 0, 0},
+    {"RightCollapsesSelectionFromSelstart", "TEXT", "hello", 4, 1, {keys({kKeyRight})}, "hello", 5, 5},
     {"ShiftRightSelectsThenTypingReplaces", "TEXT", "hello", 1, 1,
-     {keys({kShift, kRight}), keys({kShift, kRight}), typed("X")}, "hXlo", 2, 2},
-    {"ShiftRightSelects", "TEXT", "hello", 1, 1, {keys({kShift, kRight}), keys({kShift, kRight})}, "hello", 1, 3},
-    {"ShiftLeftAtStart", "TEXT", "hello", 0, 0, {keys({kShift, kLeft})}, "hello", 0, 0},
-    {"ShiftRightAtEnd", "TEXT", "hello", 5, 5, {keys({kShift, kRight})}, "hello", 5, 5},
-    {"HomeInSecondLine", "TEXT", "ab\ncd", 4, 4, {keys({kHome})}, "ab\ncd", 3, 3},
-    {"EndInFirstLine", "TEXT", "ab\ncd", 1, 1, {keys({kEnd})}, "ab\ncd", 2, 2},
-    {"EndInLastLine", "TEXT", "ab\ncd", 3, 3, {keys({kEnd})}, "ab\ncd", 5, 5},
-    {"UpFromLineStart", "TEXT", "ab\ncd", 3, 3, {keys({kUp})}, "ab\ncd", 0, 0},
-    {"DownFromLineStart", "TEXT", "ab\ncd", 0, 0, {keys({kDown})}, "ab\ncd", 3, 3},
-    {"UpInFirstLineStays", "TEXT", "ab\ncd", 0, 0, {keys({kUp})}, "ab\ncd", 0, 0},
-    {"DownInLastLineGoesToEnd", "TEXT", "ab\ncd", 3, 3, {keys({kDown})}, "ab\ncd", 5, 5},
-    {"ShiftDownSelectsALine", "TEXT", "ab\ncd", 0, 0, {keys({kShift, kDown})}, "ab\ncd", 0, 3},
+     {keys({kKeyLeftShift, kKeyRight}), keys({kKeyLeftShift, kKeyRight}), typed("X")}, "hXlo", 2, 2},
+    {"ShiftRightSelects", "TEXT", "hello", 1, 1, {keys({kKeyLeftShift, kKeyRight}), keys({kKeyLeftShift, kKeyRight})},
+     "hello", 1, 3},
+    {"ShiftLeftAtStart", "TEXT", "hello", 0, 0, {keys({kKeyLeftShift, kKeyLeft})}, "hello", 0, 0},
+    {"ShiftRightAtEnd", "TEXT", "hello", 5, 5, {keys({kKeyLeftShift, kKeyRight})}, "hello", 5, 5},
+    {"HomeInSecondLine", "TEXT", "ab\ncd", 4, 4, {keys({kKeyHome})}, "ab\ncd", 3, 3},
+    {"EndInFirstLine", "TEXT", "ab\ncd", 1, 1, {keys({kKeyEnd})}, "ab\ncd", 2, 2},
+    {"EndInLastLine", "TEXT", "ab\ncd", 3, 3, {keys({kKeyEnd})}, "ab\ncd", 5, 5},
+    {"UpFromLineStart", "TEXT", "ab\ncd", 3, 3, {keys({kKeyUp})}, "ab\ncd", 0, 0},
+    {"DownFromLineStart", "TEXT", "ab\ncd", 0, 0, {keys({kKeyDown})}, "ab\ncd", 3, 3},
+    {"UpInFirstLineStays", "TEXT", "ab\ncd", 0, 0, {keys({kKeyUp})}, "ab\ncd", 0, 0},
+    {"DownInLastLineGoesToEnd", "TEXT", "ab\ncd", 3, 3, {keys({kKeyDown})}, "ab\ncd", 5, 5},
+    {"ShiftDownSelectsALine", "TEXT", "ab\ncd", 0, 0, {keys({kKeyLeftShift, kKeyDown})}, "ab\ncd", 0, 3},
     // Up and Down keep the caret's column: the character above or below, and
     // back to the same place, however often.
-    {"UpLandsOnCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kUp})}, "abcd\nefgh", 2, 2},
-    {"DownLandsOnCharacterBelow", "TEXT", "abcd\nefgh", 2, 2, {keys({kDown})}, "abcd\nefgh", 7, 7},
-    {"UpThenDownReturns", "TEXT", "abcd\nefgh", 8, 8, {keys({kUp}), keys({kDown})}, "abcd\nefgh", 8, 8},
+    {"UpLandsOnCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kKeyUp})}, "abcd\nefgh", 2, 2},
+    {"DownLandsOnCharacterBelow", "TEXT", "abcd\nefgh", 2, 2, {keys({kKeyDown})}, "abcd\nefgh", 7, 7},
+    {"UpThenDownReturns", "TEXT", "abcd\nefgh", 8, 8, {keys({kKeyUp}), keys({kKeyDown})}, "abcd\nefgh", 8, 8},
     {"UpDownRepeatedKeepsColumn", "TEXT", "abcdef\nghijkl\nmnopqr", 10, 10,
-     {keys({kUp}), keys({kDown}), keys({kDown}), keys({kUp}), keys({kUp}), keys({kDown})}, "abcdef\nghijkl\nmnopqr", 10, 10},
-    {"UpInFirstLineKeepsColumn", "TEXT", "abcd\nefgh", 2, 2, {keys({kUp})}, "abcd\nefgh", 2, 2},
-    {"DownIntoWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kDown})},
+     {keys({kKeyUp}), keys({kKeyDown}), keys({kKeyDown}), keys({kKeyUp}), keys({kKeyUp}), keys({kKeyDown})},
+     "abcdef\nghijkl\nmnopqr", 10, 10},
+    {"UpInFirstLineKeepsColumn", "TEXT", "abcd\nefgh", 2, 2, {keys({kKeyUp})}, "abcd\nefgh", 2, 2},
+    {"DownIntoWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kKeyDown})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 32, 32},
-    {"UpAtLineEndStaysAtLineEnd", "TEXT", "abcd\nefgh", 9, 9, {keys({kUp})}, "abcd\nefgh", 4, 4},
-    {"ShiftUpSelectsToCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kShift, kUp})}, "abcd\nefgh", 7, 2},
-    {"HomeAfterUpLandsAtLineStart", "TEXT", "abcd\nefgh", 8, 8, {keys({kUp}), keys({kHome})}, "abcd\nefgh", 0, 0},
+    {"UpAtLineEndStaysAtLineEnd", "TEXT", "abcd\nefgh", 9, 9, {keys({kKeyUp})}, "abcd\nefgh", 4, 4},
+    {"ShiftUpSelectsToCharacterAbove", "TEXT", "abcd\nefgh", 7, 7, {keys({kKeyLeftShift, kKeyUp})}, "abcd\nefgh", 7, 2},
+    {"HomeAfterUpLandsAtLineStart", "TEXT", "abcd\nefgh", 8, 8, {keys({kKeyUp}), keys({kKeyHome})}, "abcd\nefgh", 0, 0},
     // A line that wraps ends before the blank it wraps at: "aaaa ... ffff "
     // fills the 192-pixel wrap width of the field, "gggg" starts the next line.
-    {"EndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kEnd})},
+    {"EndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kKeyEnd})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 29, 29},
-    {"ShiftEndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kShift, kEnd})},
+    {"ShiftEndInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 2, {keys({kKeyLeftShift, kKeyEnd})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 2, 29},
-    {"HomeInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kHome})},
+    {"HomeInWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kKeyHome})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 30, 30},
-    {"EndInLastWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kEnd})},
+    {"EndInLastWrappedLine", "TEXT", "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 33, 33, {keys({kKeyEnd})},
      "aaaa bbbb cccc dddd eeee ffff gggg hhhh", 39, 39},
-    {"EndInWordLongerThanTheLine", "TEXT", std::string(40, 'a') + " bb", 2, 2, {keys({kEnd})},
+    {"EndInWordLongerThanTheLine", "TEXT", std::string(40, 'a') + " bb", 2, 2, {keys({kKeyEnd})},
      std::string(40, 'a') + " bb", 40, 40},
-    {"EndInEmptyLine", "TEXT", "ab\n\ncd", 3, 3, {keys({kEnd})}, "ab\n\ncd", 3, 3},
-    {"EndAfterDownLandsAtLineEnd", "TEXT", "abcd\nefgh\nij", 1, 1, {keys({kDown}), keys({kEnd})}, "abcd\nefgh\nij", 9, 9},
-    {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kHome})}, "hello", 0, 0},
-    {"OneLineEnd", "NUMBERTEXT", "2012", 1, 1, {keys({kEnd})}, "2012", 4, 4},
-    {"OneLineShiftHome", "SINGLETEXT", "hello", 5, 5, {keys({kShift, kHome})}, "hello", 5, 0},
-    {"OneLineUpDownDoNothing", "SINGLETEXT", "hello", 2, 2, {keys({kUp}), keys({kDown})}, "hello", 2, 2},
+    {"EndInEmptyLine", "TEXT", "ab\n\ncd", 3, 3, {keys({kKeyEnd})}, "ab\n\ncd", 3, 3},
+    {"EndAfterDownLandsAtLineEnd", "TEXT", "abcd\nefgh\nij", 1, 1, {keys({kKeyDown}), keys({kKeyEnd})},
+     "abcd\nefgh\nij", 9, 9},
+    {"OneLineHome", "SINGLETEXT", "hello", 2, 2, {keys({kKeyHome})}, "hello", 0, 0},
+    {"OneLineEnd", "NUMBERTEXT", "2012", 1, 1, {keys({kKeyEnd})}, "2012", 4, 4},
+    {"OneLineShiftHome", "SINGLETEXT", "hello", 5, 5, {keys({kKeyLeftShift, kKeyHome})}, "hello", 5, 0},
+    {"OneLineUpDownDoNothing", "SINGLETEXT", "hello", 2, 2, {keys({kKeyUp}), keys({kKeyDown})}, "hello", 2, 2},
     {"ReturnBreaksMultiLine", "TEXT", "ab", 1, 1, {typed("\n")}, "a\nb", 2, 2},
     {"ReturnIgnoredInOneLine", "SINGLETEXT", "ab", 1, 1, {typed("\n"), typed("\r")}, "ab", 1, 1},
-    {"TabKeyInsertsBlankInMultiLine", "TEXT", "ab", 1, 1, {{"\t", {kTab}, "", ""}}, "a b", 2, 2},
+    {"TabKeyInsertsBlankInMultiLine", "TEXT", "ab", 1, 1, {{"\t", {kKeyTab}, "", ""}}, "a b", 2, 2},
     {"TypedTabByteAloneDropped", "TEXT", "ab", 1, 1, {typed("\t")}, "ab", 1, 1},
     {"NumberFilter", "NUMBERTEXT", "", 0, 0, {typed("2a0")}, "20", 2, 2},
     {"NumberKeepsSignPointExponent", "NUMBERTEXT", "", 0, 0, {typed("-1.5e-3")}, "-1.5e-3", 7, 7},
     {"NumberDropsPlusCommaBlankLetters", "NUMBERTEXT", "7", 1, 1, {typed("+, xE\xE4")}, "7", 1, 1},
     {"ControlBytesNotInserted", "TEXT", "", 0, 0, {typed("a\x01\x03\x16\r\x1f" "b")}, "ab", 2, 2},
-    {"CopyThenPasteAtTheEnd", "TEXT", "hello", 3, 1, {keys({kCtrl, kC}), keys({kEnd}), keys({kCtrl, kV})},
+    {"CopyThenPasteAtTheEnd", "TEXT", "hello", 3, 1,
+     {keys({kKeyLeftCtrl, kKeyC}), keys({kKeyEnd}), keys({kKeyLeftCtrl, kKeyV})},
      "helloel", 7, 7},
     {"PasteReplacesSelection", "TEXT", "hello", 1, 3, {paste("XYZ")}, "hXYZlo", 4, 4},
     {"PasteIntoNumberKeepsWhatItsFilterTakes", "NUMBERTEXT", "", 0, 0, {paste("2451545.5 JD")}, "2451545.5", 9, 9},
@@ -123,23 +127,25 @@ const std::vector<EditCase> kEditCases = {
     {"InkeyDelAndC1Dropped", "TEXT", "", 0, 0, {inkey("a\x7F\x9F\n\xA0")}, "a\n\xA0", 3, 3},
     {"PastedUtf8ArrivesAsLatin1", "SINGLETEXT", "", 0, 0, {paste("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC" "5")},
      "Gr\xFC\xDF" "e 5", 7, 7},
-    {"PasteOfNothingKeepsTheSelection", "TEXT", "hello", 1, 3, {keys({kCtrl, kV})}, "hello", 1, 3},
+    {"PasteOfNothingKeepsTheSelection", "TEXT", "hello", 1, 3, {keys({kKeyLeftCtrl, kKeyV})}, "hello", 1, 3},
     {"PasteOfLettersIntoANumberKeepsTheSelection", "NUMBERTEXT", "12", 0, 2, {paste("abc")}, "12", 0, 2},
     {"TwoPressesPasteTwice", "SINGLETEXT", "x", 1, 1, {paste("ab"), paste("cd")}, "xabcd", 5, 5},
-    {"TypedThenPasted", "SINGLETEXT", "", 0, 0, {{"1", {kCtrl, kV}, "", "23"}}, "123", 3, 3},
+    {"TypedThenPasted", "SINGLETEXT", "", 0, 0, {{"1", {kKeyLeftCtrl, kKeyV}, "", "23"}}, "123", 3, 3},
     {"Latin1Inserted", "SINGLETEXT", "", 0, 0, {typed("\xE4\xF6")}, "\xE4\xF6", 2, 2},
     {"InkeyDigits", "NUMBERTEXT", "", 0, 0, {inkey("12")}, "12", 2, 2},
     {"InkeyFilteredByteByByte", "NUMBERTEXT", "", 0, 0, {inkey("1a2")}, "12", 2, 2},
     {"InkeyMovesCaretByItsLength", "TEXT", "ab", 1, 1, {inkey("xyz")}, "axyzb", 4, 4},
     {"InkeyControlBytesDropped", "SINGLETEXT", "", 0, 0, {inkey("a\tb\nc")}, "abc", 3, 3},
     {"NegativeSelectionInsertsAtStart", "TEXT", "abc", -1, -1, {typed("x")}, "xabc", 1, 1},
-    {"NegativeSelectionBackspace", "TEXT", "abc", -5, -1, {keys({kBackspace})}, "abc", 0, 0},
+    {"NegativeSelectionBackspace", "TEXT", "abc", -5, -1, {keys({kKeyBackspace})}, "abc", 0, 0},
     {"SelectionBeyondEndClamped", "SINGLETEXT", "abc", 9, 9, {typed("x")}, "abcx", 4, 4},
     {"ReadOnlyTakesNoText", "TEXT", "hello", 2, 2,
-     {typed("x"), keys({kBackspace}), keys({kDelete}), {"\t", {kTab}, "", ""}, inkey("y")}, "hello", 2, 2, 1},
-    {"ReadOnlyMovesAndSelects", "SINGLETEXT", "hello", 2, 2, {keys({kLeft}), keys({kShift, kRight})}, "hello", 1, 2, 1},
-    {"ReadOnlyOtherValues", "NUMBERTEXT", "12", 2, 2, {typed("3"), keys({kLeft}), keys({kBackspace})}, "12", 1, 1, 2},
-    {"ReadOnlyNegative", "TEXT", "12", 2, 2, {typed("3"), keys({kDelete}), keys({kLeft})}, "12", 1, 1, -1},
+     {typed("x"), keys({kKeyBackspace}), keys({kKeyDelete}), {"\t", {kKeyTab}, "", ""}, inkey("y")}, "hello", 2, 2, 1},
+    {"ReadOnlyMovesAndSelects", "SINGLETEXT", "hello", 2, 2, {keys({kKeyLeft}), keys({kKeyLeftShift, kKeyRight})},
+     "hello", 1, 2, 1},
+    {"ReadOnlyOtherValues", "NUMBERTEXT", "12", 2, 2, {typed("3"), keys({kKeyLeft}), keys({kKeyBackspace})}, "12", 1, 1,
+     2},
+    {"ReadOnlyNegative", "TEXT", "12", 2, 2, {typed("3"), keys({kKeyDelete}), keys({kKeyLeft})}, "12", 1, 1, -1},
     {"ReadOnlyTakesNoPaste", "NUMBERTEXT", "12", 0, 2, {paste("34")}, "12", 0, 2, 1},
 };
 
@@ -167,7 +173,7 @@ TEST_P(EditScript, EndsWithTextAndSelection) {
             for (int k : s.keys) headless::set_key(k, true);
             // With Ctrl the last key is pressed as the window backend reports
             // it, a stroke in the input stream: Ctrl+V pastes on its press.
-            if (s.keys.size() > 1 && s.keys.front() == kCtrl) headless::press_key(s.keys.back());
+            if (s.keys.size() > 1 && s.keys.front() == kKeyLeftCtrl) headless::press_key(s.keys.back());
             frame();
             for (int k : s.keys) headless::set_key(k, false);
             frames(static_cast<int>(s.typed.size()) + 1);
@@ -207,11 +213,11 @@ struct BurstCase {
 std::ostream& operator<<(std::ostream& os, const BurstCase& c) { return os << c.name; }
 
 const std::vector<BurstCase> kBurstCases = {
-    {"TypedThenBackspace", {ch("a"), ch("b"), key(kBackspace)}, "xya", 3},
-    {"TypedThenLeftThenTyped", {ch("a"), ch("b"), key(kLeft), ch("c")}, "xyacb", 4},
-    {"KeysBetweenCharacters", {key(kLeft), ch("a"), key(kDelete), key(kHome), ch("b")}, "bxa", 1},
-    {"ShiftAsHeldWithItsKey", {ch("a"), ch("b"), key(kLeft, true), ch("c")}, "xyac", 4},
-    {"BackspacesOneEach", {ch("a"), key(kBackspace), key(kBackspace), ch("b")}, "xb", 2},
+    {"TypedThenBackspace", {ch("a"), ch("b"), key(kKeyBackspace)}, "xya", 3},
+    {"TypedThenLeftThenTyped", {ch("a"), ch("b"), key(kKeyLeft), ch("c")}, "xyacb", 4},
+    {"KeysBetweenCharacters", {key(kKeyLeft), ch("a"), key(kKeyDelete), key(kKeyHome), ch("b")}, "bxa", 1},
+    {"ShiftAsHeldWithItsKey", {ch("a"), ch("b"), key(kKeyLeft, true), ch("c")}, "xyac", 4},
+    {"BackspacesOneEach", {ch("a"), key(kKeyBackspace), key(kKeyBackspace), ch("b")}, "xb", 2},
 };
 
 class BurstScript : public TextWidgetTest, public ::testing::WithParamInterface<BurstCase> {};
@@ -226,9 +232,9 @@ TEST_P(BurstScript, EndsAsTyped) {
             headless::type_text(s.typed);
             continue;
         }
-        headless::set_key(kShift, s.shift);
+        headless::set_key(kKeyLeftShift, s.shift);
         headless::press_key(s.key);
-        headless::set_key(kShift, false);
+        headless::set_key(kKeyLeftShift, false);
     }
     frames(static_cast<int>(c.strokes.size()) + 1);
     EXPECT_EQ(text("f"), c.want);
@@ -248,7 +254,7 @@ TEST_F(TextInputTest, TypedCharacterBeforeTabStaysInItsField) {
     frames(2);
     focus_with_selection("a", 0, 0);
     headless::type_text("1");
-    headless::press_key(kTab);
+    headless::press_key(kKeyTab);
     headless::type_text("2");
     frames(4);
     EXPECT_EQ(text("a"), "1");
@@ -277,9 +283,9 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
             for (TAVIX_KEY_ACTED& acted : tavix_runtime.keys_acted) acted = TAVIX_KEY_ACTED{};
             Tavix_set("f", "SELSTART", "0");
             Tavix_set("f", "SELEND", "0");
-            headless::set_key(kRight, true);
+            headless::set_key(kKeyRight, true);
             frames(h.frames);
-            headless::set_key(kRight, false);
+            headless::set_key(kKeyRight, false);
             frame();
             EXPECT_EQ(at("f", "SELEND"), h.caret) << h.frames << " frames held from " << start << " ms";
         }
@@ -288,11 +294,11 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     // Typing goes on while the key is held and not yet repeating.
     Tavix_set("f", "SELSTART", "0");
     Tavix_set("f", "SELEND", "0");
-    headless::set_key(kRight, true);
+    headless::set_key(kKeyRight, true);
     frame();
     headless::type_text("X");
     frame();
-    headless::set_key(kRight, false);
+    headless::set_key(kKeyRight, false);
     frame();
     EXPECT_EQ(text("f"), "aXbcdefghijklmnop");
 }
@@ -315,16 +321,16 @@ struct RolloverCase {
 std::ostream& operator<<(std::ostream& os, const RolloverCase& c) { return os << c.name; }
 
 const std::vector<RolloverCase> kRolloverCases = {
-    {"HeldLeftTappedRight", "abcd", 2, kLeft, 4, kRight, 1, 2, "abcd", 2},
-    {"HeldLeftTappedRightUpBeforeItsFrame", "abcd", 2, kLeft, 4, kRight, 1, 1, "abcd", 2},
-    {"HeldLeftTappedRightForTwoFrames", "abcd", 2, kLeft, 6, kRight, 1, 3, "abcd", 2},
-    {"HeldBackspaceTappedLeft", "abcd", 4, kBackspace, 4, kLeft, 1, 2, "abc", 2},
-    {"HeldRightTappedDelete", "abcd", 0, kRight, 4, kDelete, 1, 2, "acd", 1},
+    {"HeldLeftTappedRight", "abcd", 2, kKeyLeft, 4, kKeyRight, 1, 2, "abcd", 2},
+    {"HeldLeftTappedRightUpBeforeItsFrame", "abcd", 2, kKeyLeft, 4, kKeyRight, 1, 1, "abcd", 2},
+    {"HeldLeftTappedRightForTwoFrames", "abcd", 2, kKeyLeft, 6, kKeyRight, 1, 3, "abcd", 2},
+    {"HeldBackspaceTappedLeft", "abcd", 4, kKeyBackspace, 4, kKeyLeft, 1, 2, "abc", 2},
+    {"HeldRightTappedDelete", "abcd", 0, kKeyRight, 4, kKeyDelete, 1, 2, "acd", 1},
     // The held key keeps its own pace: again in the first frame past 150 ms.
-    {"HeldLeftRepeatsOnItsOwnTime", "abcd", 3, kLeft, 12, kRight, 1, 2, "abcd", 2},
-    {"HeldTabTappedLeft", "ab", 2, kTab, 4, kLeft, 1, 2, "ab", 0, "g"},
+    {"HeldLeftRepeatsOnItsOwnTime", "abcd", 3, kKeyLeft, 12, kKeyRight, 1, 2, "abcd", 2},
+    {"HeldTabTappedLeft", "ab", 2, kKeyTab, 4, kKeyLeft, 1, 2, "ab", 0, "g"},
     // The tapped key let go last is held itself: it does not act again early.
-    {"TappedKeyReleasedLast", "abcd", 2, kLeft, 2, kRight, 1, 6, "abcd", 2},
+    {"TappedKeyReleasedLast", "abcd", 2, kKeyLeft, 2, kKeyRight, 1, 6, "abcd", 2},
 };
 
 class Rollover : public TextWidgetTest, public ::testing::WithParamInterface<RolloverCase> {};
@@ -372,7 +378,7 @@ TEST_F(TextInputTest, CtrlCCopiesTheSelection) {
         frames(2);
         focus_with_selection("f", c.selstart, c.selend);
         headless::set_clipboard("before");
-        tap({kCtrl, kC});
+        tap({kKeyLeftCtrl, kKeyC});
         EXPECT_EQ(headless::clipboard(), c.want_utf8) << c.readonly << " " << c.selstart << ".." << c.selend;
         EXPECT_EQ(text("f"), "Gr\xFC\xDF" "e 5");
         EXPECT_EQ(at("f", "SELSTART"), c.selstart);
@@ -387,18 +393,18 @@ TEST_F(TextInputTest, HeldCtrlVPastesOncePerPress) {
     frames(2);
     focus_with_selection("f", 0, 0);
     headless::set_clipboard("ab");
-    headless::set_key(kCtrl, true);
-    headless::set_key(kV, true);
-    headless::press_key(kV);
+    headless::set_key(kKeyLeftCtrl, true);
+    headless::set_key(kKeyV, true);
+    headless::press_key(kKeyV);
     frames(60);
     EXPECT_EQ(text("f"), "ab");
-    headless::set_key(kV, false);
+    headless::set_key(kKeyV, false);
     frame();
-    headless::set_key(kV, true);
-    headless::press_key(kV);
+    headless::set_key(kKeyV, true);
+    headless::press_key(kKeyV);
     frames(30);
-    headless::set_key(kV, false);
-    headless::set_key(kCtrl, false);
+    headless::set_key(kKeyV, false);
+    headless::set_key(kKeyLeftCtrl, false);
     frame();
     EXPECT_EQ(text("f"), "abab");
 }
@@ -411,9 +417,9 @@ TEST_F(TextInputTest, RepeatIsSharedByAllFields) {
     Tavix_singletext("c", "3", 100);
     frames(2);
     focus_with_selection("a", 0, 0);
-    headless::set_key(kTab, true);
+    headless::set_key(kKeyTab, true);
     frames(3);  // 33 ms: one Tab only
-    headless::set_key(kTab, false);
+    headless::set_key(kKeyTab, false);
     frame();
     EXPECT_EQ(focus(), "b");
 }
@@ -550,14 +556,14 @@ TEST_F(TextInputTest, ScrollFollowsCaret) {
     focus_with_selection("f", 0, 0);
     std::vector<int> scroll_after_down;
     for (int i = 0; i < 5; ++i) {
-        tap({kDown});
+        tap({kKeyDown});
         scroll_after_down.push_back(at("f", "SCROLL"));
     }
     EXPECT_EQ(scroll_after_down, (std::vector<int>{0, 0, 1, 2, 3}));
     EXPECT_EQ(at("f", "SELEND"), 15);
     std::vector<int> scroll_after_up;
     for (int i = 0; i < 5; ++i) {
-        tap({kUp});
+        tap({kKeyUp});
         scroll_after_up.push_back(at("f", "SCROLL"));
     }
     EXPECT_EQ(scroll_after_up, (std::vector<int>{3, 3, 2, 1, 0}));
@@ -579,7 +585,7 @@ TEST_F(TextInputTest, UpAndDownKeepTheColumn) {
         for (int col = 0; col <= 8; ++col) {
             focus_with_selection("f", 9 + col, 9 + col);
             std::vector<int> caret;
-            for (int k : {kUp, kDown, kDown, kUp}) {
+            for (int k : {kKeyUp, kKeyDown, kKeyDown, kKeyUp}) {
                 tap({k});
                 caret.push_back(at("f", "SELEND"));
             }
@@ -603,14 +609,14 @@ TEST_F(TextInputTest, UpAndDownOntoALineEndingInAWrap) {
     };
     // "ab " / "cdefghijklmn"; "abcdefghijklm " / "x " / "nopqrstuvwxyz".
     const std::string two = "ab cdefghijklmn", three = "abcdefghijklm x nopqrstuvwxyz";
-    for (const Case& c : {Case{two, 15, false, kUp, 2, 2}, Case{two, 15, true, kUp, 15, 2},
-                          Case{three, 10, false, kDown, 15, 15}, Case{three, 10, true, kDown, 10, 15},
-                          Case{three, 26, false, kUp, 15, 15}, Case{three, 26, true, kUp, 26, 15}}) {
+    for (const Case& c : {Case{two, 15, false, kKeyUp, 2, 2}, Case{two, 15, true, kKeyUp, 15, 2},
+                          Case{three, 10, false, kKeyDown, 15, 15}, Case{three, 10, true, kKeyDown, 10, 15},
+                          Case{three, 26, false, kKeyUp, 15, 15}, Case{three, 26, true, kKeyUp, 26, 15}}) {
         Tavix_text("f", c.text, 15 * cell_w(), 4 * cell_h());
         frames(2);
         focus_with_selection("f", c.caret, c.caret);
         if (c.shift)
-            tap({kShift, c.key});
+            tap({kKeyLeftShift, c.key});
         else
             tap({c.key});
         EXPECT_EQ(at("f", "SELSTART"), c.want_selstart) << c.text << " from " << c.caret << " shift " << c.shift;
@@ -627,7 +633,7 @@ TEST_F(TextInputTest, UpAndDownOntoALineEndingInAWrap) {
 
     // Shift+Up from the end, then typing, replaces the lower line.
     focus_with_selection("f", 15, 15);
-    tap({kShift, kUp});
+    tap({kKeyLeftShift, kKeyUp});
     type("X");
     EXPECT_EQ(text("f"), "abX");
 }
@@ -681,7 +687,8 @@ TEST_F(TextInputTest, AnyInputKeepsFieldsConsistent) {
     Tavix_text("t", "some text\nover lines", 120, 2 * ty + 4);
     Tavix_singletext("s", "one line", 80);
     frames(2);
-    const std::vector<int> all_keys = {kBackspace, kTab, kCtrl, kShift, kC, kV, kHome, kUp, kLeft, kRight, kEnd, kDown, kDelete};
+    const std::vector<int> all_keys = {kKeyBackspace, kKeyTab, kKeyLeftCtrl, kKeyLeftShift, kKeyC, kKeyV, kKeyHome,
+                                       kKeyUp, kKeyLeft, kKeyRight, kKeyEnd, kKeyDown, kKeyDelete};
     unsigned state = 12345;
     auto next = [&state](unsigned n) {
         state = state * 1103515245u + 12345u;

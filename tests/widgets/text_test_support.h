@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/keys.h"
 #include "support/golden.h"
 #include "support/tavix_test.h"
 #include "tavix/widgets/widgets.h"
@@ -48,12 +49,6 @@ protected:
         Tavix_set(id, "SELEND", std::to_string(selend));
         frame();  // drawn once, so the caret position is known
     }
-};
-
-// Scan codes the tests press.
-enum Key : int {
-    kBackspace = 14, kTab = 15, kCtrl = 29, kShift = 42, kC = 46, kV = 47, kHome = 199, kUp = 200,
-    kLeft = 203, kRight = 205, kEnd = 207, kDown = 208, kDelete = 211
 };
 
 // Compares the canvas with tests/widgets/golden/<name>.png (see support/golden.h).
