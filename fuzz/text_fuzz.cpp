@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/keys.h"
 #include "platform/text.h"
 #include "tavix/widgets/widgets.h"
 
@@ -19,8 +20,13 @@ constexpr int kMaxFrames = 80;
 const char* const kIds[] = {"txt", "stxt", "ntxt", "ro"};
 constexpr int kFields = 4;
 // The keys the fields react to, then a few they ignore.
-const int kKeys[] = {14, 15, 28, 29, 42, 54, 46, 47, 199, 200, 203, 205, 207, 208, 211, 57, 30, 2, 83, 157};
+const int kKeys[] = {kKeyBackspace, kKeyTab,  kKeyReturn, kKeyLeftCtrl, kKeyLeftShift, kKeyRightShift, kKeyC,
+                     kKeyV,         kKeyHome, kKeyUp,     kKeyLeft,     kKeyRight,     kKeyEnd,        kKeyDown,
+                     kKeyDelete,    kKeySpace, kKeyA,     kKey1,        kKeyPadPeriod, kKeyRightCtrl};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
+
+// ESC and Alt+F4 end the program by design; the harness never holds them.
+bool ends_program(int key) { return key == kKeyEscape || key == kKeyLeftAlt || key == kKeyF4; }
 
 int frames_left = 0;
 std::string ro_text;
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 1: {  // a key goes down or up; ESC and Alt+F4 end the program by design
             const uint8_t k = in.byte();
             const int sc = (code & 8) ? kKeys[k % kKeyCount] : k;
-            if (sc != 1 && sc != 56 && sc != 62) headless::set_key(sc, (code & 16) != 0);
+            if (!ends_program(sc)) headless::set_key(sc, (code & 16) != 0);
             // A press queued among the typed characters, as a window reports it.
             if (code & 32) headless::press_key(sc);
             break;
@@ -129,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Everything released: the last frames see keys go up.
     for (int k = 0; k < 256; ++k)
-        if (k != 1 && k != 56 && k != 62) headless::set_key(k, false);
+        if (!ends_program(k)) headless::set_key(k, false);
     headless::mouse(0, 0, false);
     frames_left = 2;
     frame();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct PLATFORM_SETTINGS {
+struct PlatformSettings {
     int client_width = 640;
     int client_height = 480;
     int fullscreen = 0;
@@ -14,7 +14,7 @@ struct PLATFORM_SETTINGS {
     int multisampling = 0;
 };
 
-extern PLATFORM_SETTINGS platform_settings;
+extern PlatformSettings platform_settings;
 extern std::string program_title;
 
 // Provided by the program: assigns platform_settings and program_title.

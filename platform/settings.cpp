@@ -1,4 +1,4 @@
 #include "platform/program.h"
 
-PLATFORM_SETTINGS platform_settings;
+PlatformSettings platform_settings;
 std::string program_title;

@@ -23,15 +23,15 @@ TAVIX_WIDGET* entry_widget(TAVIX_DIALOG& dlg, int order_index) {
 }
 
 // The part of a widget's box inside the clip box. There is no left clip edge.
-struct VISIBLE {
+struct Visible {
     int vpx;
     int vpy;
     int vptop;
     int ytop;
 };
 
-VISIBLE visible_part(int xpos, int ypos, int dx, int dy, int xclip, int yclip, int ybclip) {
-    VISIBLE v{dx, dy, ypos, 0};
+Visible visible_part(int xpos, int ypos, int dx, int dy, int xclip, int yclip, int ybclip) {
+    Visible v{dx, dy, ypos, 0};
     if (ypos < yclip) {
         v.ytop = COORD(ypos) - yclip;
         v.vptop = yclip;
@@ -90,20 +90,20 @@ void draw_tooltip(TAVIX_DIALOG& dlg, const std::string& tip_Str, int xpos, int y
 }
 
 // What stays the same for every entry of one walk.
-struct WALK {
+struct Walk {
     TAVIX_DIALOG& dlg;
     int is_current, spacing, xclip, yclip, ybclip, mx, my, b1, b2, show_tips;
 };
 
 // The row cursor of one row flow: the dialog's or a frame's body.
-struct ROW {
+struct Row {
     int& xpos;
     int& ypos;
     int& dy_line;
     int width, x, y;
 };
 
-int show_entry(const WALK& w, int& order_index, const ROW& r) {
+int show_entry(const Walk& w, int& order_index, const Row& r) {
     return tavix_show_widget(w.dlg, order_index, r.xpos, r.ypos, r.dy_line, r.width, w.is_current, w.spacing,
                              w.xclip, w.yclip, w.ybclip, w.mx, w.my, w.b1, w.b2, r.x, r.y, w.show_tips);
 }
@@ -111,7 +111,7 @@ int show_entry(const WALK& w, int& order_index, const ROW& r) {
 // A hidden frame does not enclose its members: they pass the flow one by one
 // (hiding the frame hid them too). Its own "UNFRAME" is consumed here, so that
 // it does not end the body of a frame around this one.
-void pass_hidden_frame(const WALK& w, int& order_index, const ROW& r) {
+void pass_hidden_frame(const Walk& w, int& order_index, const Row& r) {
     TAVIX_DIALOG& dlg = w.dlg;
     for (int iord = order_index + 1; iord <= dlg.order.size() - 1; ++iord) {
         const bool closes = dlg.widgets[dlg.order[iord].index].type_Str == "UNFRAME";
@@ -128,7 +128,7 @@ void pass_hidden_frame(const WALK& w, int& order_index, const ROW& r) {
 // Row flow: a widget that does not fit into the rest of the row (equal fits)
 // begins a new one. False for a row-wide spacer, which ends the row without
 // taking a place; its height stays as the least height of the next row.
-bool place_in_row(const WALK& w, const TAVIX_WIDGET& wdg, const ROW& r) {
+bool place_in_row(const Walk& w, const TAVIX_WIDGET& wdg, const Row& r) {
     const int dx = wdg.width;
     if (COORD(r.xpos) + dx > COORD(r.x) + r.width) {
         r.xpos = r.x;
@@ -147,8 +147,8 @@ bool place_in_row(const WALK& w, const TAVIX_WIDGET& wdg, const ROW& r) {
 }
 
 // A frame's caption and border, drawn where they are visible.
-void draw_frame_border(const WALK& w, const TAVIX_WIDGET& wdg, int xpos, int ypos, int border, int fy) {
-    const VISIBLE v = visible_part(xpos, ypos, wdg.width, wdg.height, w.xclip, w.yclip, w.ybclip);
+void draw_frame_border(const Walk& w, const TAVIX_WIDGET& wdg, int xpos, int ypos, int border, int fy) {
+    const Visible v = visible_part(xpos, ypos, wdg.width, wdg.height, w.xclip, w.yclip, w.ybclip);
     if (v.vpx <= 0 || v.vpy <= 0) return;
     const TAVIX_DIALOG& dlg = w.dlg;
     set_viewport(xpos, v.vptop, v.vpx, v.vpy);
@@ -164,7 +164,7 @@ void draw_frame_border(const WALK& w, const TAVIX_WIDGET& wdg, int xpos, int ypo
 // by it: a whole-row frame takes the width of its content. Moves order_index
 // to the body's last entry. Returns the frame's widget found again, or nullptr
 // when a callback removed it; dx becomes its width.
-TAVIX_WIDGET* lay_out_frame(const WALK& w, int& order_index, const ROW& r, int& dx) {
+TAVIX_WIDGET* lay_out_frame(const Walk& w, int& order_index, const Row& r, int& dx) {
     TAVIX_DIALOG& dlg = w.dlg;
     const int self_order = order_index;
     const TAVIX_WIDGET* wdg = entry_widget(dlg, self_order);
@@ -191,7 +191,7 @@ TAVIX_WIDGET* lay_out_frame(const WALK& w, int& order_index, const ROW& r, int& 
     }
 
     const int wwidth = wdg->width < kTavixWholeRow ? COORD(wdg->width) - 2 * border : COORD(wdg->width);
-    const ROW body{xpos, ypos, dy_line_frame, wwidth, xstart, ystart};
+    const Row body{xpos, ypos, dy_line_frame, wwidth, xstart, ystart};
     bool closed = false;
     for (int iord = order_index + 1; iord <= dlg.order.size() - 1; ++iord) {
         const int simplewdg = show_entry(w, iord, body);
@@ -223,7 +223,7 @@ TAVIX_WIDGET* lay_out_frame(const WALK& w, int& order_index, const ROW& r, int& 
 // Handles (in the dialog that takes input), places, draws and gives a tooltip
 // to the widget of the entry at self_order. False when a handler or callback
 // took the dialog or the widget away.
-bool handle_and_draw(const WALK& w, int self_order, TAVIX_WIDGET* wdg, int xpos, int ypos, const VISIBLE& v) {
+bool handle_and_draw(const Walk& w, int self_order, TAVIX_WIDGET* wdg, int xpos, int ypos, const Visible& v) {
     TAVIX_DIALOG& dlg = w.dlg;
 
     // Whether the pointer lies in the widget's whole box, by the rule the
@@ -269,8 +269,8 @@ bool handle_and_draw(const WALK& w, int self_order, TAVIX_WIDGET* wdg, int xpos,
 int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int& ypos, int& dy_line, int width,
                       int is_current, int spacing, int xclip, int yclip, int ybclip, int mx, int my, int b1, int b2,
                       int x, int y, int show_tips) {
-    const WALK w{tavix_vals, is_current, spacing, xclip, yclip, ybclip, mx, my, b1, b2, show_tips};
-    const ROW r{xpos, ypos, dy_line, width, x, y};
+    const Walk w{tavix_vals, is_current, spacing, xclip, yclip, ybclip, mx, my, b1, b2, show_tips};
+    const Row r{xpos, ypos, dy_line, width, x, y};
     TAVIX_WIDGET* wdg = &tavix_vals.widgets[tavix_vals.order[order_index].index];
 
     if (wdg->hide != 0) {
@@ -291,7 +291,7 @@ int tavix_show_widget(TAVIX_DIALOG& tavix_vals, int& order_index, int& xpos, int
     }
     if (wdg->type_Str == "UNFRAME") return 0;
 
-    const VISIBLE v = visible_part(xpos, ypos, dx, dy, xclip, yclip, ybclip);
+    const Visible v = visible_part(xpos, ypos, dx, dy, xclip, yclip, ybclip);
     if (!handle_and_draw(w, self_order, wdg, xpos, ypos, v)) return 1;
     xpos = COORD(xpos) + v.vpx + spacing;
     dy_line = max_int(dy_line, dy);

@@ -11,12 +11,12 @@ double tavix_section_callbacks() { return 0; }
 double tavix_section_helpers() { return 0; }
 double tavix_section_widgets() { return 0; }
 
-struct NAMED_OP {
+struct NamedOp {
     const char* name;
     TAVIX_NAMED_FN op;
 };
 
-constexpr NAMED_OP kNamedOps[] = {
+constexpr NamedOp kNamedOps[] = {
     {"__Tavix_Callbacks__", tavix_section_callbacks},
     {"__Tavix_Helpers___", tavix_section_helpers},
     {"__Tavix_Widgets___", tavix_section_widgets},
@@ -25,7 +25,7 @@ constexpr NAMED_OP kNamedOps[] = {
 }  // namespace
 
 TAVIX_NAMED_FN tavix_find_named_op(const std::string& name_Str) {
-    for (const NAMED_OP& e : kNamedOps)
+    for (const NamedOp& e : kNamedOps)
         if (name_Str == e.name) return e.op;
     return nullptr;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct KIND_ENTRY {
+struct KindEntry {
     std::string kind_Str;
     TAVIX_DRAW_FN draw = nullptr;
     TAVIX_HANDLE_FN handle = nullptr;
@@ -21,13 +21,13 @@ constexpr const char* kFrameOwnKinds[] = {"WIDGET", "SPACER", "FRAME", "UNFRAME"
 
 // Function-local so that a kind registering from another unit's static
 // initialiser always finds the table constructed, whatever the order of units.
-std::vector<KIND_ENTRY>& kind_table() {
-    static std::vector<KIND_ENTRY> table;
+std::vector<KindEntry>& kind_table() {
+    static std::vector<KindEntry> table;
     return table;
 }
 
-const KIND_ENTRY* find_kind(const std::string& kind) {
-    for (const KIND_ENTRY& e : kind_table())
+const KindEntry* find_kind(const std::string& kind) {
+    for (const KindEntry& e : kind_table())
         if (e.kind_Str == kind) return &e;
     return nullptr;
 }
@@ -44,7 +44,7 @@ bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HAND
     // and behave as the frame loop's own.
     if (tavix_frame_own_kind(kind))
         platform_fatal("tavix_register_kind: \"" + kind + "\" is a kind the frame loop handles itself\n", 1);
-    for (KIND_ENTRY& e : kind_table()) {
+    for (KindEntry& e : kind_table()) {
         if (e.kind_Str == kind) {
             e.draw = draw;
             e.handle = handle;
@@ -52,28 +52,28 @@ bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HAND
             return true;
         }
     }
-    kind_table().push_back(KIND_ENTRY{kind, draw, handle, example});
+    kind_table().push_back(KindEntry{kind, draw, handle, example});
     return true;
 }
 
 TAVIX_DRAW_FN tavix_kind_draw(const std::string& kind) {
-    const KIND_ENTRY* e = find_kind(kind);
+    const KindEntry* e = find_kind(kind);
     return e != nullptr ? e->draw : nullptr;
 }
 
 TAVIX_HANDLE_FN tavix_kind_handle(const std::string& kind) {
-    const KIND_ENTRY* e = find_kind(kind);
+    const KindEntry* e = find_kind(kind);
     return e != nullptr ? e->handle : nullptr;
 }
 
 TAVIX_EXAMPLE_FN tavix_kind_example(const std::string& kind) {
-    const KIND_ENTRY* e = find_kind(kind);
+    const KindEntry* e = find_kind(kind);
     return e != nullptr ? e->example : nullptr;
 }
 
 std::vector<std::string> tavix_registered_kinds() {
     std::vector<std::string> kinds;
-    for (const KIND_ENTRY& e : kind_table()) kinds.push_back(e.kind_Str);
+    for (const KindEntry& e : kind_table()) kinds.push_back(e.kind_Str);
     return kinds;
 }
 

@@ -21,8 +21,8 @@ constexpr int kSpacing = 2;
 // bits: an application may give the dialog any position and size, and sums of
 // them must not overflow; values are narrowed, saturated, where they reach a
 // drawing call or a field.
-struct DIALOG_PASS {
-    DIALOG_PASS(TAVIX_DIALOG& dlg, int current) : d(dlg), is_current(current) {}
+struct DialogPass {
+    DialogPass(TAVIX_DIALOG& dlg, int current) : d(dlg), is_current(current) {}
     TAVIX_DIALOG& d;
     const int is_current;
     int mx = 0;
@@ -46,7 +46,7 @@ struct DIALOG_PASS {
 
 // Tooltip rest: restarts when the pointer moved more than 4 pixels from where
 // it last restarted.
-void update_tooltip_rest(const DIALOG_PASS& p) {
+void update_tooltip_rest(const DialogPass& p) {
     TAVIX_RUNTIME& rt = tavix_runtime;
     if (std::llabs(p.mx - COORD(rt.ToolTipMx)) > 4 || std::llabs(p.my - COORD(rt.ToolTipMy)) > 4) {
         rt.ToolTipDelay = int_from_double(timer_ms());
@@ -56,7 +56,7 @@ void update_tooltip_rest(const DIALOG_PASS& p) {
 }
 
 // Click edges, top dialog only.
-void read_click_edges(DIALOG_PASS& p) {
+void read_click_edges(DialogPass& p) {
     if (!p.is_current) return;
     TAVIX_RUNTIME& rt = tavix_runtime;
     if (p.realb1 != 0 && rt.mouse_down == 0) {
@@ -73,7 +73,7 @@ void read_click_edges(DIALOG_PASS& p) {
 
 // Moving by the caption bar; a press there while a widget holds the focus
 // first takes the focus away, the drag starts a frame later.
-void move_by_caption(DIALOG_PASS& p) {
+void move_by_caption(DialogPass& p) {
     TAVIX_DIALOG& d = p.d;
     if (!p.is_current || d.moveable == 0) return;
     if (p.realb1 == 0) {
@@ -94,7 +94,7 @@ void move_by_caption(DIALOG_PASS& p) {
 
 // Caption bar, border and the flat background; the client area starts below
 // the caption.
-void draw_frame(DIALOG_PASS& p) {
+void draw_frame(DialogPass& p) {
     TAVIX_DIALOG& d = p.d;
     const int c1 = d.col_bright;
     const int c2 = d.col_norm;
@@ -127,13 +127,13 @@ void draw_frame(DIALOG_PASS& p) {
     p.yclip = p.y;
 }
 
-bool over_sizer(const DIALOG_PASS& p) {
+bool over_sizer(const DialogPass& p) {
     return boxes_overlap(p.x + p.width - p.s - 4, p.y + p.height - p.s - 4, p.s + 4, p.s + 4, p.mx, p.my, 1, 1);
 }
 
 // Resizing by the sizer in the client area's bottom-right corner; it lies
 // inside the client area, over widgets.
-void size_by_sizer(DIALOG_PASS& p) {
+void size_by_sizer(DialogPass& p) {
     TAVIX_DIALOG& d = p.d;
     const bool sizer_was_dragged = d.scaleing != 0;
     if (p.is_current && (d.scaleable != 0 || d.scaleing != 0)) {
@@ -161,7 +161,7 @@ void size_by_sizer(DIALOG_PASS& p) {
 }
 
 // Inner margin; the row cursor starts there.
-void enter_margin(DIALOG_PASS& p) {
+void enter_margin(DialogPass& p) {
     p.x += 3;
     p.y += 3;
     p.ytop += 3;
@@ -173,7 +173,7 @@ void enter_margin(DIALOG_PASS& p) {
 }
 
 // The dialog's own scrollbar, from the content height of the last frame.
-void own_scrollbar(DIALOG_PASS& p) {
+void own_scrollbar(DialogPass& p) {
     TAVIX_DIALOG& d = p.d;
     if (!p.is_current) return;
     int range = tavix_max(0, d.content_height - p.height - 12);
@@ -198,7 +198,7 @@ void own_scrollbar(DIALOG_PASS& p) {
 // The walk; the size is read again before each pass, so widgets created during
 // the walk are shown in the same frame. False when a callback popped this very
 // dialog: nothing is left to finish.
-bool walk_widgets(DIALOG_PASS& p) {
+bool walk_widgets(DialogPass& p) {
     TAVIX_DIALOG& d = p.d;
     if (d.order.size() != d.widgets.size())
         debug_output("Draw order is messed up " + string_from_int(d.order.size()) + "/" +
@@ -226,7 +226,7 @@ bool walk_widgets(DIALOG_PASS& p) {
 }
 
 // A dialog below the top one is dimmed.
-void dim_lower_dialog(const DIALOG_PASS& p) {
+void dim_lower_dialog(const DialogPass& p) {
     const TAVIX_DIALOG& d = p.d;
     set_alpha_mode(-0.5);
     const int h = p.captioned ? d.main.height + p.cap_h + 4 : COORD(d.main.height);
@@ -263,7 +263,7 @@ void Tavix_show(int only_show_current) {
 }
 
 void tavix_show_dialog(TAVIX_DIALOG& tavix_vals, int is_current) {
-    DIALOG_PASS p(tavix_vals, is_current);
+    DialogPass p(tavix_vals, is_current);
     TAVIX_DIALOG& d = tavix_vals;
     read_mouse_state(p.mx, p.my, p.realb1, p.realb2);
     font_size(p.tx, p.ty);

@@ -38,7 +38,7 @@ bool prepare_selection(const TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg) {
 // The pen of one layout pass. It runs in 64 bits: an origin near the ends of
 // the int range plus a few lines must not overflow. Values are saturated where
 // they are drawn or stored.
-struct PEN {
+struct Pen {
     long long cx, cy;
     int x, y;  // the origin
     int line_h;
@@ -47,7 +47,7 @@ struct PEN {
 
 // Draws the character at position cpos with its selection background and,
 // where the caret stands, the caret (whose place the widget keeps).
-void draw_char(TAVIX_WIDGET& wdg, const PEN& pen, char c, int w, int cpos, int caret_pos, int sel_colour) {
+void draw_char(TAVIX_WIDGET& wdg, const Pen& pen, char c, int w, int cpos, int caret_pos, int sel_colour) {
     const int ss = wdg.selstart, se = wdg.selend;
     if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
         draw_rect(int_from_wide(pen.cx), int_from_wide(pen.cy), w, pen.line_h, sel_colour);
@@ -99,7 +99,7 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     // ends the last word.
     const std::string str_Str = wdg.text_Str + " ";
     const int slen = static_cast<int>(str_Str.size());
-    PEN pen{x, y, x, y, line_h, kerning};
+    Pen pen{x, y, x, y, line_h, kerning};
     long long& cx = pen.cx;
     long long& cy = pen.cy;
     int cpos = 0;

@@ -8,35 +8,35 @@ namespace {
 bool key_is(const std::string& name_Str, const char* key) { return string_eq(name_Str, key); }
 
 // Where a key's value lives in a record: an int, a number or a text.
-struct FIELD {
+struct Field {
     int* integer = nullptr;
     double* number = nullptr;
     std::string* text = nullptr;
 };
 
-FIELD field_of(int& v) { return FIELD{&v, nullptr, nullptr}; }
-FIELD field_of(double& v) { return FIELD{nullptr, &v, nullptr}; }
-FIELD field_of(std::string& v) { return FIELD{nullptr, nullptr, &v}; }
+Field field_of(int& v) { return Field{&v, nullptr, nullptr}; }
+Field field_of(double& v) { return Field{nullptr, &v, nullptr}; }
+Field field_of(std::string& v) { return Field{nullptr, nullptr, &v}; }
 
 template <auto M>
-FIELD member(TAVIX_WIDGET& w) { return field_of(w.*M); }
+Field member(TAVIX_WIDGET& w) { return field_of(w.*M); }
 template <auto M>
-FIELD dialog_member(TAVIX_DIALOG& d) { return field_of(d.*M); }
+Field dialog_member(TAVIX_DIALOG& d) { return field_of(d.*M); }
 // The dialog's caption and client size are those of its `main` record.
 template <auto M>
-FIELD main_member(TAVIX_DIALOG& d) { return field_of(d.main.*M); }
+Field main_member(TAVIX_DIALOG& d) { return field_of(d.main.*M); }
 
 // One entry per key of a record: its name, its field, whether Tavix_set may
 // write it. The order is the order of the lookup.
 template <class R>
-struct PROPERTY {
+struct Property {
     const char* key;
-    FIELD (*field)(R&);
+    Field (*field)(R&);
     bool writable;
 };
 
 using W = TAVIX_WIDGET;
-constexpr PROPERTY<TAVIX_WIDGET> kWidgetKeys[] = {
+constexpr Property<TAVIX_WIDGET> kWidgetKeys[] = {
     {"CLICKED", member<&W::clicked>, true},      {"TEXT", member<&W::text_Str>, true},
     {"WIDTH", member<&W::width>, true},          {"HEIGHT", member<&W::height>, true},
     {"SELECT", member<&W::select>, true},        {"COUNT", member<&W::count>, true},
@@ -51,7 +51,7 @@ constexpr PROPERTY<TAVIX_WIDGET> kWidgetKeys[] = {
 };
 
 using D = TAVIX_DIALOG;
-constexpr PROPERTY<TAVIX_DIALOG> kDialogKeys[] = {
+constexpr Property<TAVIX_DIALOG> kDialogKeys[] = {
     {"FOCUS", dialog_member<&D::focus_Str>, true},
     {"INKEY", dialog_member<&D::inkey_Str>, true},
     {"TEXT", main_member<&W::text_Str>, true},
@@ -70,19 +70,19 @@ constexpr PROPERTY<TAVIX_DIALOG> kDialogKeys[] = {
 };
 
 template <class R, size_t N>
-const PROPERTY<R>* find_key(const PROPERTY<R> (&table)[N], const std::string& name_Str) {
-    for (const PROPERTY<R>& p : table)
+const Property<R>* find_key(const Property<R> (&table)[N], const std::string& name_Str) {
+    for (const Property<R>& p : table)
         if (key_is(name_Str, p.key)) return &p;
     return nullptr;
 }
 
-std::string read_field(const FIELD& f) {
+std::string read_field(const Field& f) {
     if (f.integer != nullptr) return string_from_int(*f.integer);
     if (f.number != nullptr) return string_from_double(*f.number);
     return *f.text;
 }
 
-void write_field(const FIELD& f, const std::string& val_Str) {
+void write_field(const Field& f, const std::string& val_Str) {
     if (f.integer != nullptr) *f.integer = string_to_int(val_Str);
     else if (f.number != nullptr) *f.number = string_to_double(val_Str);
     else *f.text = val_Str;
@@ -91,7 +91,7 @@ void write_field(const FIELD& f, const std::string& val_Str) {
 }  // namespace
 
 std::string Tavix_get_intern_Str(TAVIX_WIDGET& wdg, const std::string& name_Str) {
-    if (const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) return read_field(p->field(wdg));
+    if (const Property<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) return read_field(p->field(wdg));
     debug_output("Tavix_get_intern$: Widget property " + name_Str + " is unknown\n");
     return "0";
 }
@@ -103,7 +103,7 @@ std::string Tavix_get_Str(const std::string& id_Str, const std::string& name_Str
     }
     TAVIX_DIALOG& dlg = tavix_top();
     if (id_Str.empty()) {
-        const PROPERTY<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
+        const Property<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
         return p != nullptr ? read_field(p->field(dlg)) : "";
     }
     int iw = tavix_index(dlg, id_Str, 0);
@@ -128,8 +128,8 @@ double Tavix_get(const std::string& id_Str, const std::string& name_Str) {
     }
     TAVIX_WIDGET& wdg = dlg.widgets[iw];
     // An int needs no trip through its text.
-    if (const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) {
-        const FIELD f = p->field(wdg);
+    if (const Property<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str)) {
+        const Field f = p->field(wdg);
         if (f.integer != nullptr) return *f.integer;
     }
     return string_to_double(Tavix_get_intern_Str(wdg, name_Str));
@@ -139,7 +139,7 @@ double Tavix_set(const std::string& id_Str, const std::string& name_Str, const s
     if (id_Str.empty()) {
         // Found before any dialog is touched: with no dialog open, a key that
         // cannot be written must only be reported.
-        const PROPERTY<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
+        const Property<TAVIX_DIALOG>* p = find_key(kDialogKeys, name_Str);
         if (p == nullptr || !p->writable) {
             debug_output("Tavix_set dialog (\"\") property: " + name_Str + " is unknown\n");
             return 0;
@@ -150,7 +150,7 @@ double Tavix_set(const std::string& id_Str, const std::string& name_Str, const s
     }
     TAVIX_DIALOG& dlg = tavix_top();
     int iw = tavix_index(dlg, id_Str, 1);
-    const PROPERTY<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str);
+    const Property<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str);
     if (p != nullptr && p->writable) write_field(p->field(dlg.widgets[iw]), val_Str);
     else debug_output("Tavix_set: Widget property " + name_Str + " is unknown\n");
     return 0;

@@ -47,7 +47,7 @@ std::string filter_input(const std::string& a_Str, int bSingleText, int bIsNumbe
 
 // The editing keys of one call: from the dialog's INKEY, the platform's input
 // stream and the held keys.
-struct EDIT_KEYS {
+struct EditKeys {
     std::string a_Str;  // the text to insert
     int del = 0;
     int backsp = 0;
@@ -113,7 +113,7 @@ void select_with_mouse(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 // the caret the line search starts from. Returns the key that acted, for the
 // repeat (0: none).
 template <class DOWN>
-int read_keys_down(const DOWN& down, EDIT_KEYS& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
+int read_keys_down(const DOWN& down, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
     // A key down with the modifier its editing press needs (C and V: Ctrl).
     auto pressed = [&](int scancode) { return down(scancode) && editing_key_press(scancode, down(kKeyLeftCtrl)); };
     int lastkey = 0;
@@ -201,9 +201,9 @@ bool held_key_waits(TAVIX_RUNTIME& rt, double now) {
 // acted. Each key keeps its own time: a key tapped while another is held acts
 // on its press, and the held one still waits out its own time (typists roll
 // keys over). Home and End move the caret the line search starts from.
-EDIT_KEYS read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
+EditKeys read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
     TAVIX_RUNTIME& rt = tavix_runtime;
-    EDIT_KEYS k;
+    EditKeys k;
     const double now = timer_ms();
     bool held_wait = held_key_waits(rt, now);
 
@@ -257,7 +257,7 @@ void copy_selection(const TAVIX_WIDGET& wdg) {
 
 // Applies the keys to the clipboard, the text, the caret and the selection.
 // False when there was nothing to apply to the text or Tab moved the focus on.
-bool apply_edit(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, EDIT_KEYS k, int bSingleText, int bIsNumber, int ty,
+bool apply_edit(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, EditKeys k, int bSingleText, int bIsNumber, int ty,
                 int txwidth) {
     if (k.copy) copy_selection(wdg);
     if (wdg.readonly != 0) {
@@ -357,6 +357,6 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
     // The keyboard, only for the focused field.
     if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
-    const EDIT_KEYS keys = read_editing_keys(tavix_vals, wdg, tx, ty, bSingleText);
+    const EditKeys keys = read_editing_keys(tavix_vals, wdg, tx, ty, bSingleText);
     if (apply_edit(tavix_vals, wdg, keys, bSingleText, bIsNumber, ty, txwidth)) keep_caret_visible(wdg, ty);
 }
