@@ -108,10 +108,10 @@ void buildConverterDialog(const std::string& year_Str, const std::string& month_
     Tavix_checkbox("usnavy2", " Use US Navy Routine", sW - 8, 0);
     Tavix_button("convert2", "Convert To Standard calendar Format", sW - 18, 0);
     Tavix_radio("type2", "AD|BC", sW - 8);
-    static const char* const kOut[][2] = {{"wday2", "Day"},    {"day2", nullptr},  {"wmonth2", " Mnth"},
+    static const char* const kOut[][2] = {{"wday2", "Day"},    {"day2", nullptr},   {"wmonth2", " Mnth"},
                                           {"month2", nullptr}, {"wyear2", " Year"}, {"year2", nullptr},
-                                          {"whour2", " Hour"}, {"hour2", nullptr}, {"wmin2", " Min"},
-                                          {"min2", nullptr},   {"wsec2", " Sec"},  {"sec2", nullptr}};
+                                          {"whour2", " Hour"}, {"hour2", nullptr},  {"wmin2", " Min"},
+                                          {"min2", nullptr},   {"wsec2", " Sec"},   {"sec2", nullptr}};
     for (const auto& w : kOut) {
         if (w[1] != nullptr) {
             Tavix_widget(w[0], w[1], size, 0);

@@ -45,8 +45,8 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
 
 // The calendar switch: Thursday 4 October 1582 (Julian) was followed by Friday 15 October 1582
 // (Gregorian), by the papal bull Inter gravissimas.
-constexpr std::int64_t kGregorianStartJdn = 2299161;  // Julian Day Number of 15 October 1582
-constexpr double kLastJulianDateCode = 15821004.1;    // year * 10000 + month * 100 + day of 4 October 1582
+constexpr std::int64_t kGregorianStartJdn = 2299161;       // Julian Day Number of 15 October 1582
+constexpr double kLastJulianDateCode = 15821004.1;         // year * 10000 + month * 100 + day of 4 October 1582
 constexpr std::int64_t kGregorianStartMonthCode = 588829;  // (month + 12 * year) * 31 + day of 15 October 1582
 
 // MJD 0 is 17 November 1858, 00:00 = JD 2400000.5 (the Smithsonian satellite-tracking epoch).
@@ -94,16 +94,13 @@ CivilDate civil_from_jdn(std::int64_t jdn) {
 }
 
 // Keeps a day fraction usable when the argument was NaN, infinite or past the clamp.
-double sane_fraction(double frac) {
-    return (frac >= 0.0 && frac <= 1.0) ? frac : 0.0;
-}
+double sane_fraction(double frac) { return (frac >= 0.0 && frac <= 1.0) ? frac : 0.0; }
 
 void write_debug_here(double x) {
     if (g_debug_sink == nullptr) return;
     // "%.10g" without depending on the C locale's decimal point.
     char buf[64];
-    const std::to_chars_result r =
-        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 10);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 10);
     std::string line = "Here : ";
     if (r.ec == std::errc()) line.append(buf, r.ptr);
     line += '\n';
@@ -137,8 +134,8 @@ void calendar_set_debug_sink(CalendarDebugSink sink) { g_debug_sink = sink; }
 
 double dateToMjd(int day, int month, int year, double hour) {
     // The calendar switch looks at the date as given, before January and February are shifted.
-    const double a0 = (static_cast<double>(month) * 100.0 + static_cast<double>(year) * 10000.0) +
-                      static_cast<double>(day);
+    const double a0 =
+        (static_cast<double>(month) * 100.0 + static_cast<double>(year) * 10000.0) + static_cast<double>(day);
     std::int64_t m = month;
     std::int64_t y = year;
     if (m <= 2) {
@@ -194,8 +191,8 @@ std::string navyDateToJd_Str(int isBC, int y, int m, int d, int h, int mn, int s
         Y = yy - 1;
         M = std::int64_t{m} + 13;
     }
-    double N = std::floor(kJulianYearDays * static_cast<double>(Y)) +
-               std::floor(kMonthDays * static_cast<double>(M)) + d + kJdnMarchEpoch;
+    double N = std::floor(kJulianYearDays * static_cast<double>(Y)) + std::floor(kMonthDays * static_cast<double>(M)) +
+               d + kJdnMarchEpoch;
     if ((std::int64_t{m} + 12 * yy) * 31 + d >= kGregorianStartMonthCode) {
         const int A = to_int_sat(std::floor(0.01 * static_cast<double>(Y)));
         N = N + ((2 - static_cast<double>(A)) + std::floor(0.25 * A));

@@ -21,8 +21,8 @@ enum class Blend { Off, Translucent, Additive };
 
 struct DrawState {
     Blend blend = Blend::Off;
-    int alpha = 255;                    // 0..255, for Translucent and Additive
-    int clip_x0 = 0, clip_y0 = 0;       // clip box in screen pixels, half-open
+    int alpha = 255;               // 0..255, for Translucent and Additive
+    int clip_x0 = 0, clip_y0 = 0;  // clip box in screen pixels, half-open
     int clip_x1 = 0, clip_y1 = 0;
     int origin_x = 0, origin_y = 0;
 };

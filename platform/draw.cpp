@@ -45,7 +45,7 @@ using canvas::state;
 namespace {
 
 constexpr uint32_t kTransparentColour = 0x8000FF;
-constexpr int64_t kSub = 256;                 // sub-pixel steps per pixel
+constexpr int64_t kSub = 256;  // sub-pixel steps per pixel
 // Vertices are clamped to this many pixels around the screen's corner, so the
 // edge functions (products of two coordinate differences) and the colour sums
 // (an edge function times 255, three times) stay well inside 64 bits. Far
@@ -106,7 +106,7 @@ __int128 floor_div128(__int128 a, __int128 b) {
 
 // ---- Triangle strips ----------------------------------------------------------
 struct Vertex {
-    int64_t x, y;   // screen space, 1/256 pixel
+    int64_t x, y;  // screen space, 1/256 pixel
     int r, g, b;
 };
 
@@ -198,10 +198,12 @@ void raster_triangle(Vertex a, Vertex b, Vertex c) {
         for (int k = 0; k < 3 && lo <= hi; ++k) {
             const int64_t v = w[k] + bias[k];
             if (step[k] > 0) {
-                if (v < 0) lo = std::max(lo, -floor_div(v, step[k]));   // ceil(-v / step)
+                if (v < 0) lo = std::max(lo, -floor_div(v, step[k]));  // ceil(-v / step)
             } else if (step[k] < 0) {
-                if (v < 0) hi = -1;
-                else hi = std::min(hi, floor_div(v, -step[k]));
+                if (v < 0)
+                    hi = -1;
+                else
+                    hi = std::min(hi, floor_div(v, -step[k]));
             } else if (v < 0) {
                 hi = -1;
             }
@@ -214,8 +216,8 @@ void raster_triangle(Vertex a, Vertex b, Vertex c) {
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            ch[k].start(w[0] * ca[k] + w[1] * cb[k] + w[2] * cc[k] + half, step0 * ca[k] + step1 * cb[k] + step2 * cc[k],
-                        area);
+            ch[k].start(w[0] * ca[k] + w[1] * cb[k] + w[2] * cc[k] + half,
+                        step0 * ca[k] + step1 * cb[k] + step2 * cc[k], area);
         for (int64_t t = lo; t <= hi; ++t) {
             put_flat(*row++, static_cast<uint32_t>(std::clamp<int64_t>(ch[0].q, 0, 255) |
                                                    (std::clamp<int64_t>(ch[1].q, 0, 255) << 8) |
@@ -259,7 +261,7 @@ void draw_line(int x1, int y1, int x2, int y2, int colour) {
     // up. Only the steps whose major coordinate lies in the clip box are walked.
     const bool xmajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const int64_t major0 = xmajor ? ax : ay;
-    const int64_t dmajor = xmajor ? dx : dy;   // +-n
+    const int64_t dmajor = xmajor ? dx : dy;  // +-n
     const int64_t lo = xmajor ? state.clip_x0 : state.clip_y0;
     const int64_t hi = (xmajor ? state.clip_x1 : state.clip_y1) - 1;
     int64_t i0, i1;
@@ -281,8 +283,8 @@ void draw_line(int x1, int y1, int x2, int y2, int colour) {
         // product needs more than 64 bits.
         const int64_t mn =
             minor0 + (dminor == 0 ? 0
-                      : small   ? floor_div(2 * i * dminor + n, 2 * n)
-                                : static_cast<int64_t>(floor_div128(static_cast<__int128>(2 * i) * dminor + n, 2 * n)));
+                      : small     ? floor_div(2 * i * dminor + n, 2 * n)
+                              : static_cast<int64_t>(floor_div128(static_cast<__int128>(2 * i) * dminor + n, 2 * n)));
         const int64_t px = xmajor ? mj : mn, py = xmajor ? mn : mj;
         if (inside_clip(px, py)) put_flat(at(static_cast<int>(px), static_cast<int>(py)), rgb);
     }
@@ -295,9 +297,8 @@ void poly_begin(int /*texture*/, int mode) {
 
 void poly_vertex(double x, double y, double /*u*/, double /*v*/, int colour) {
     const uint32_t rgb = rgb_of(colour);
-    g_vertices.push_back(Vertex{to_fixed(x, state.origin_x), to_fixed(y, state.origin_y),
-                                static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                                static_cast<int>((rgb >> 16) & 0xFF)});
+    g_vertices.push_back(Vertex{to_fixed(x, state.origin_x), to_fixed(y, state.origin_y), static_cast<int>(rgb & 0xFF),
+                                static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)});
 }
 
 // Mode 2: triangle strip; 3: fan; anything else: separate triangles.

@@ -17,11 +17,11 @@ bool ending = false;
 
 const char* reason_of(int code) {
     switch (code) {
-        case 0: return "normal end";
-        case 3: return "frame limit reached";
-        case 7: return "out of memory";
-        case 9: return "index out of range";
-        default: return "error";
+    case 0: return "normal end";
+    case 3: return "frame limit reached";
+    case 7: return "out of memory";
+    case 9: return "index out of range";
+    default: return "error";
     }
 }
 

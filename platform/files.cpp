@@ -90,7 +90,8 @@ int read_directory(const std::string& pattern, List<std::string>& names, int& nu
     for (os::DirEntry& e : os::list_current_dir()) {
         if (e.is_dir) {
             dirs.push_back(std::move(e.name));
-        } else if (std::any_of(alts.begin(), alts.end(), [&](const std::string& a) { return pattern_match(a, e.name); })) {
+        } else if (std::any_of(alts.begin(), alts.end(),
+                               [&](const std::string& a) { return pattern_match(a, e.name); })) {
             files.push_back(std::move(e.name));
         }
     }

@@ -17,11 +17,11 @@ namespace {
 constexpr int kFontSlots = 32;
 
 struct Font {
-    int cw = 0, ch = 0;                  // cell size; 0 = empty slot
+    int cw = 0, ch = 0;  // cell size; 0 = empty slot
     int img_w = 0;
-    std::vector<uint32_t> img;           // 0xAABBGGRR, 16 x 16 cells
-    std::array<int, 256> ink_left{};     // first inked column of the cell
-    std::array<int, 256> advance{};      // kerned advance
+    std::vector<uint32_t> img;        // 0xAABBGGRR, 16 x 16 cells
+    std::array<int, 256> ink_left{};  // first inked column of the cell
+    std::array<int, 256> advance{};   // kerned advance
     // Per cell row (code * ch + row), bit i for column i: fully opaque, and
     // partly transparent. Text is mostly empty cell; drawing walks only the
     // inked bits. Left empty for cells over 32 pixels wide.
@@ -39,9 +39,13 @@ void map_ink(Font& f) {
         for (int y = 0; y < f.ch; ++y) {
             const size_t r = static_cast<size_t>(c) * static_cast<size_t>(f.ch) + static_cast<size_t>(y);
             for (int x = 0; x < f.cw; ++x) {
-                const uint32_t a = f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >> 24;
-                if (a == 255) f.solid[r] |= 1u << x;
-                else if (a != 0) f.partial[r] |= 1u << x;
+                const uint32_t a =
+                    f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >>
+                    24;
+                if (a == 255)
+                    f.solid[r] |= 1u << x;
+                else if (a != 0)
+                    f.partial[r] |= 1u << x;
             }
         }
     }
@@ -57,7 +61,8 @@ void measure(Font& f) {
         int left = -1, right = -1;
         for (int x = 0; x < f.cw; ++x) {
             for (int y = 0; y < f.ch; ++y) {
-                if ((f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >> 24) != 0) {
+                if ((f.img[static_cast<size_t>(oy + y) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox + x)] >>
+                     24) != 0) {
                     if (left < 0) left = x;
                     right = x;
                     break;
@@ -133,9 +138,10 @@ void draw_cell(const Font& f, int code, int from_col, int64_t x, int64_t y) {
         f.solid.empty() ? 0u : static_cast<uint32_t>(((uint64_t{1} << i1) - 1) & ~((uint64_t{1} << i0) - 1));
     for (int j = j0; j < j1 && i0 < i1; ++j) {
         const int py = static_cast<int>(y + j);
-        const uint32_t* row = &f.img[static_cast<size_t>(oy + j) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox)];
+        const uint32_t* row =
+            &f.img[static_cast<size_t>(oy + j) * static_cast<size_t>(f.img_w) + static_cast<size_t>(ox)];
         uint32_t* dst = &canvas::screen.px[static_cast<size_t>(py) * static_cast<size_t>(canvas::screen.w)];
-        const int64_t left = x - from_col;   // screen column of the cell's column 0
+        const int64_t left = x - from_col;  // screen column of the cell's column 0
         if (f.solid.empty()) {
             for (int i = i0; i < i1; ++i) {
                 const uint32_t p = row[i];

@@ -1,8 +1,8 @@
 // Which OpenGL functions a driver offers, for query_platform("GLEXT:<name>").
+#include "platform/glext.h"
+
 #include <cstdio>
 #include <string>
-
-#include "platform/glext.h"
 
 namespace glext {
 
@@ -10,7 +10,11 @@ bool offers(const std::string& name, const char* gl_version, bool (*has_extensio
             bool (*has_function)(const char*)) {
     if (name.empty()) return false;
     if (name.rfind("GL_", 0) == 0) return has_extension(name.c_str());
-    struct Known { const char* fn; int major, minor; const char* ext; };
+    struct Known {
+        const char* fn;
+        int major, minor;
+        const char* ext;
+    };
     static const Known known[] = {
         {"glDrawRangeElements", 1, 2, "GL_EXT_draw_range_elements"},
         {"glDrawElements", 1, 1, nullptr},

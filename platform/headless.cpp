@@ -22,8 +22,8 @@ namespace {
 constexpr int kDefaultFrameLimit = 100000;
 
 struct HeadlessState {
-    long long ticks = 0;          // frames and idle polls, each one frame of time
-    double extra_ms = 0;          // advance_clock
+    long long ticks = 0;  // frames and idle polls, each one frame of time
+    double extra_ms = 0;  // advance_clock
     int frames = 0;
     int polls = 0;
     int frame_limit = kDefaultFrameLimit;
@@ -55,7 +55,7 @@ void tick(int& counter) {
     ++counter;
     if (counter > s.frame_limit) fail_past_limit();
     if (s.hook) {
-        auto hook = s.hook;   // the hook may replace itself
+        auto hook = s.hook;  // the hook may replace itself
         hook(s.frames);
     }
 }
@@ -105,7 +105,8 @@ std::vector<std::string>& captured() {
 
 void keep_debug_line(const std::string& text) {
     auto& lines = captured();
-    if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
+    if (lines.size() >= 2 * kKeptLines)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
     lines.push_back(text);
 }
 

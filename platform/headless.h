@@ -48,7 +48,7 @@ int frames_shown();
 long long frames_presented();
 
 void set_platform_name(const std::string& name);
-void set_time(const std::string& time);          // "" makes query_platform("TIME") return ""
+void set_time(const std::string& time);  // "" makes query_platform("TIME") return ""
 void set_locale(const std::string& code);
 void advance_clock(double ms);
 

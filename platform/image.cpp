@@ -81,13 +81,13 @@ enum class Chunks { refuse, as_is, cleaned };
 Chunks check_chunks(const unsigned char* data, size_t size, std::vector<unsigned char>& cleaned) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) return Chunks::as_is;
-    size_t copied = 0;   // bytes of data already in cleaned
+    size_t copied = 0;  // bytes of data already in cleaned
     size_t pos = sizeof kSignature;
     while (pos < size) {
-        if (size - pos < 8) return Chunks::refuse;   // a chunk header cut short
+        if (size - pos < 8) return Chunks::refuse;  // a chunk header cut short
         const uint32_t length = read_be32(data + pos);
         const unsigned char* type = data + pos + 4;
-        if (std::memcmp(type, "IEND", 4) == 0) break;   // stb_image reads no further
+        if (std::memcmp(type, "IEND", 4) == 0) break;  // stb_image reads no further
         if (size - pos < 12 || length > size - pos - 12) return Chunks::refuse;
         if (std::memcmp(type, "IHDR", 4) == 0 && length >= 8 &&
             uint64_t{read_be32(type + 4)} * read_be32(type + 8) > kMaxPixels)
@@ -117,12 +117,12 @@ bool decode_png(const unsigned char* data, size_t size, int& w, int& h, std::vec
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
     std::vector<unsigned char> cleaned;
     switch (check_chunks(data, size, cleaned)) {
-        case Chunks::refuse: return false;
-        case Chunks::cleaned:
-            data = cleaned.data();
-            size = cleaned.size();
-            break;
-        case Chunks::as_is: break;
+    case Chunks::refuse: return false;
+    case Chunks::cleaned:
+        data = cleaned.data();
+        size = cleaned.size();
+        break;
+    case Chunks::as_is: break;
     }
     int iw = 0, ih = 0, channels = 0;
     stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(size), &iw, &ih, &channels, 4);

@@ -1,8 +1,9 @@
 // The input state the backends feed, and the platform's calls that read it.
+#include "platform/input.h"
+
 #include <algorithm>
 
 #include "platform/canvas.h"
-#include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -56,7 +57,6 @@ void settle(bool& held, Latch& l) {
     if (l.pending_up) held = false;
     l = Latch{};
 }
-
 
 }  // namespace
 

@@ -11,14 +11,14 @@ namespace input {
 // One keystroke of the input stream: a typed character, or the press of an
 // editing key with the modifiers held at that moment.
 struct Stroke {
-    int key = 0;              // scan code of a key press; 0 for a typed character
-    unsigned char byte = 0;   // the typed character
+    int key = 0;             // scan code of a key press; 0 for a typed character
+    unsigned char byte = 0;  // the typed character
     bool shift = false, ctrl = false;
 };
 
 struct State {
     int mouse_x = 0, mouse_y = 0;
-    bool left = false, right = false;   // held at the last poll (or pressed since)
+    bool left = false, right = false;  // held at the last poll (or pressed since)
     bool keys[256] = {};
     // Typed characters and editing-key presses in the order they happened; at
     // most kMaxWaiting of each kind wait.
@@ -45,7 +45,7 @@ void release_right();
 // Tab among them). So a backend reports Backspace and Tab as keys only,
 // never as typed bytes; a held key's auto-repeat presses queue nothing, the
 // toolkit repeats held keys itself.
-void press_key(int scancode);          // 1..255; anything else is ignored
+void press_key(int scancode);  // 1..255; anything else is ignored
 void release_key(int scancode);
 void settle();
 // Queues a key press in the stream, with Shift and left Ctrl as `keys` holds
@@ -56,7 +56,7 @@ void queue_key_press(int scancode);
 // the window should the window system have given it another size.
 void set_mouse_in_window(int wx, int wy, int ww, int wh);
 
-void queue_typed(unsigned char byte);   // drops the byte when 16 already wait (0x0A for Return)
+void queue_typed(unsigned char byte);  // drops the byte when 16 already wait (0x0A for Return)
 // Queues typed UTF-8 text as Latin-1 bytes; characters outside Latin-1, control
 // characters and malformed sequences are dropped.
 void queue_utf8(const char* utf8);

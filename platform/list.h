@@ -39,7 +39,13 @@ public:
     bool empty() const { return v_.empty(); }
     T& operator[](long long i) { return v_[platform_detail::checked_index(size(), i)]; }
     const T& operator[](long long i) const { return v_[platform_detail::checked_index(size(), i)]; }
-    void reset_size(int n) { v_.clear(); if (n <= 0) v_.shrink_to_fit(); else v_.resize(static_cast<size_t>(n)); }
+    void reset_size(int n) {
+        v_.clear();
+        if (n <= 0)
+            v_.shrink_to_fit();
+        else
+            v_.resize(static_cast<size_t>(n));
+    }
     void resize(int n) { v_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
     void append(const T& e) { v_.push_back(e); }
     void append(T&& e) { v_.push_back(std::move(e)); }
@@ -76,7 +82,10 @@ public:
     const T& operator[](long long i) const { return *v_[platform_detail::checked_index(size(), i)]; }
     void reset_size(int n) {
         v_.clear();
-        if (n <= 0) { v_.shrink_to_fit(); return; }
+        if (n <= 0) {
+            v_.shrink_to_fit();
+            return;
+        }
         for (int k = 0; k < n; ++k) v_.push_back(std::make_unique<T>());
     }
     // Keeps the first min(old, n) elements where they are; new ones are default.
@@ -104,8 +113,23 @@ private:
     std::vector<std::unique_ptr<T>> v_;
 };
 
-template <class L> int list_size(const L& l) { return l.size(); }
-template <class L> void list_reset_size(L& l, int n) { l.reset_size(n); }
-template <class L> void list_resize(L& l, int n) { l.resize(n); }
-template <class L, class E> void list_append(L& l, E&& e) { l.append(std::forward<E>(e)); }
-template <class L> void list_remove_at(L& l, long long i) { l.remove_at(i); }
+template <class L>
+int list_size(const L& l) {
+    return l.size();
+}
+template <class L>
+void list_reset_size(L& l, int n) {
+    l.reset_size(n);
+}
+template <class L>
+void list_resize(L& l, int n) {
+    l.resize(n);
+}
+template <class L, class E>
+void list_append(L& l, E&& e) {
+    l.append(std::forward<E>(e));
+}
+template <class L>
+void list_remove_at(L& l, long long i) {
+    l.remove_at(i);
+}

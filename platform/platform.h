@@ -36,8 +36,8 @@ void set_error_code(int code);
 // ---- 2-D drawing ------------------------------------------------------------
 // The colour 0x8000FF is drawn with alpha 0 by draw_rect and draw_line: invisible
 // while blending is on, an ordinary colour while it is off.
-void draw_rect(int x, int y, int w, int h, int colour);        // negative w/h extend left/up
-void draw_line(int x1, int y1, int x2, int y2, int colour);    // both end points included
+void draw_rect(int x, int y, int w, int h, int colour);      // negative w/h extend left/up
+void draw_line(int x1, int y1, int x2, int y2, int colour);  // both end points included
 // Untextured triangle strip (poly_begin(-1, 2)), colours interpolated.
 void poly_begin(int texture, int mode);
 void poly_vertex(double x, double y, double u, double v, int colour);
@@ -54,13 +54,13 @@ bool boxes_overlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h
 
 // ---- Sprites: numbered slots 0 .. PLATFORM_SPRITE_SLOTS-1 ---------------------
 constexpr int PLATFORM_SPRITE_SLOTS = 1024;
-bool load_sprite(int slot, const std::string& png_path);       // false: slot left empty
-void draw_sprite(int slot, int x, int y);                     // own size, alpha-blended
-void stretch_sprite(int slot, int x, int y, int w, int h);     // scaled to w x h
-void sprite_size(int slot, int& w, int& h);                   // 0 x 0 for an empty slot
+bool load_sprite(int slot, const std::string& png_path);    // false: slot left empty
+void draw_sprite(int slot, int x, int y);                   // own size, alpha-blended
+void stretch_sprite(int slot, int x, int y, int w, int h);  // scaled to w x h
+void sprite_size(int slot, int& w, int& h);                 // 0 x 0 for an empty slot
 // Copies the screen area into the slot; w and h 0 release the slot.
 void grab_sprite(int slot, int x, int y, int w, int h);
-int free_sprite_slot();                                       // highest free slot, -1 none
+int free_sprite_slot();  // highest free slot, -1 none
 
 // ---- Bitmap fonts: 32 slots, images of 16 columns of character cells ----------
 // Loads a PNG into the slot; when it cannot be read, the built-in font takes the
@@ -113,16 +113,16 @@ std::string clipboard_text();
 void set_clipboard_text(const std::string& text);
 
 // ---- Time ----------------------------------------------------------------------
-double timer_ms();                                            // since start, never negative
+double timer_ms();  // since start, never negative
 
 // ---- Files and directories ("/" separators) ------------------------------------
-std::string current_dir();                                    // with a trailing "/"
-int set_current_dir(const std::string& path);                 // 1 done, 0 failed
+std::string current_dir();                     // with a trailing "/"
+int set_current_dir(const std::string& path);  // 1 done, 0 failed
 // Lists the current directory: every sub-directory ("." and ".." included) first,
 // then every file matching the pattern (";"-separated "*"/"?" patterns), each
 // group sorted by name without regard to case. Returns the total count.
 int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files);
-bool file_exists(const std::string& path);                    // an existing non-directory
+bool file_exists(const std::string& path);  // an existing non-directory
 // Channels 0..15, all of them the application's: the platform and the toolkit
 // open none. Mode 0: write (create or truncate), 1: read, 2: create a new file
 // exclusively (fails when anything exists at path).

@@ -3,18 +3,19 @@
 // from the ones already on screen, or when the window system has lost or
 // damaged what it showed. Comparing 320 x 240 pixels costs a few microseconds;
 // an upload and a swap cost a good part of a frame.
+#include "platform/present.h"
+
 #include <cstring>
 
 #include "platform/canvas.h"
-#include "platform/present.h"
 
 namespace present {
 
 namespace {
 
 struct Presented {
-    canvas::Surface frame;   // what the screen shows
-    bool valid = false;      // false until the first frame went out
+    canvas::Surface frame;  // what the screen shows
+    bool valid = false;     // false until the first frame went out
     long long count = 0;
 };
 
@@ -37,7 +38,7 @@ bool due(bool repaint) {
     Presented& ps = p();
     ps.frame.w = s.w;
     ps.frame.h = s.h;
-    ps.frame.px.assign(s.px.begin(), s.px.end());   // reuses the buffer's storage
+    ps.frame.px.assign(s.px.begin(), s.px.end());  // reuses the buffer's storage
     ps.valid = true;
     ++ps.count;
     return true;

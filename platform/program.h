@@ -9,8 +9,8 @@ struct PlatformSettings {
     int client_height = 480;
     int fullscreen = 0;
     int fps = 60;
-    int debug_mode = 0;        // keep running when the window loses the focus
-    int hide_pointer = 0;      // hide the system pointer at start
+    int debug_mode = 0;    // keep running when the window loses the focus
+    int hide_pointer = 0;  // hide the system pointer at start
     int multisampling = 0;
 };
 

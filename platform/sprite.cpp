@@ -11,7 +11,7 @@ namespace {
 
 struct Sprite {
     int w = 0, h = 0;
-    std::vector<uint32_t> px;   // 0xAABBGGRR
+    std::vector<uint32_t> px;  // 0xAABBGGRR
 };
 
 std::vector<Sprite>& slots() {
@@ -65,8 +65,8 @@ void draw_sprite(int slot, int x, int y) {
 
 void stretch_sprite(int slot, int x, int y, int w, int h) {
     if (!valid(slot)) return;
-    blit(slots()[static_cast<size_t>(slot)], int64_t{x} + canvas::state.origin_x,
-         int64_t{y} + canvas::state.origin_y, w, h);
+    blit(slots()[static_cast<size_t>(slot)], int64_t{x} + canvas::state.origin_x, int64_t{y} + canvas::state.origin_y,
+         w, h);
 }
 
 void sprite_size(int slot, int& w, int& h) {

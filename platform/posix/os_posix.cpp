@@ -68,12 +68,15 @@ FileHandle open_file(const std::string& path, int mode) {
     int flags = 0;
     mode_t perms = 0666;
     switch (mode) {
-        case 0: flags = O_WRONLY | O_CREAT | O_TRUNC; break;
-        case 1: flags = O_RDONLY; break;
-        // Proves a new file can be made without ever touching one that exists;
-        // private until its owner decides otherwise.
-        case 2: flags = O_WRONLY | O_CREAT | O_EXCL; perms = 0600; break;
-        default: return -1;
+    case 0: flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case 1: flags = O_RDONLY; break;
+    // Proves a new file can be made without ever touching one that exists;
+    // private until its owner decides otherwise.
+    case 2:
+        flags = O_WRONLY | O_CREAT | O_EXCL;
+        perms = 0600;
+        break;
+    default: return -1;
     }
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, perms);
     if (fd < 0) return -1;

@@ -1,6 +1,8 @@
 // The SDL window backend: an SDL2 window of the program's client size whose frames
 // are the software canvas, presented through SDL's OpenGL renderer (its software
 // renderer where no OpenGL exists). Keyboard and mouse come from SDL events.
+#include "platform/sdl/window_sdl.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -16,7 +18,6 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/program.h"
-#include "platform/sdl/window_sdl.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ struct Window {
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
     SDL_Texture* tex = nullptr;
-    bool gl = false;               // the renderer draws through OpenGL
+    bool gl = false;  // the renderer draws through OpenGL
     Uint64 start = 0;
-    bool repaint = false;          // the window system lost what the window showed
+    bool repaint = false;  // the window system lost what the window showed
 };
 
 Window g;
@@ -42,9 +43,9 @@ double now_ms() {
 // SDL's scan codes (USB HID usage) to the platform's named keys.
 int pc_scancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
-        static const unsigned char letters[26] = {
-            kKeyA, kKeyB, kKeyC, kKeyD, kKeyE, kKeyF, kKeyG, kKeyH, kKeyI, kKeyJ, kKeyK, kKeyL, kKeyM,
-            kKeyN, kKeyO, kKeyP, kKeyQ, kKeyR, kKeyS, kKeyT, kKeyU, kKeyV, kKeyW, kKeyX, kKeyY, kKeyZ};
+        static const unsigned char letters[26] = {kKeyA, kKeyB, kKeyC, kKeyD, kKeyE, kKeyF, kKeyG, kKeyH, kKeyI,
+                                                  kKeyJ, kKeyK, kKeyL, kKeyM, kKeyN, kKeyO, kKeyP, kKeyQ, kKeyR,
+                                                  kKeyS, kKeyT, kKeyU, kKeyV, kKeyW, kKeyX, kKeyY, kKeyZ};
         return letters[sc - SDL_SCANCODE_A];
     }
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) return kKey1 + (sc - SDL_SCANCODE_1);
@@ -232,8 +233,7 @@ bool open_window(int w, int h) {
     // The override wins over an SDL_VIDEODRIVER from the environment.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Corvane: no display: no X11 or Wayland display could be opened (%s)\n",
-                     SDL_GetError());
+        std::fprintf(stderr, "Corvane: no display: no X11 or Wayland display could be opened (%s)\n", SDL_GetError());
         return false;
     }
     Uint32 flags = SDL_WINDOW_OPENGL;

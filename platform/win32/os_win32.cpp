@@ -2,8 +2,8 @@
 // texts are Latin-1 bytes, and Latin-1 is exactly the first 256 code points of
 // UTF-16, so every byte maps to one UTF-16 unit and back; a name with a
 // character beyond Latin-1 has no text of ours and is left out or refused.
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -132,11 +132,20 @@ FileHandle open_file(const std::string& path, int mode) {
     if (!to_wide(path, w)) return -1;
     DWORD access = 0, disposition = 0;
     switch (mode) {
-        case 0: access = GENERIC_WRITE; disposition = CREATE_ALWAYS; break;
-        case 1: access = GENERIC_READ; disposition = OPEN_EXISTING; break;
-        // Proves a new file can be made without ever touching one that exists.
-        case 2: access = GENERIC_WRITE; disposition = CREATE_NEW; break;
-        default: return -1;
+    case 0:
+        access = GENERIC_WRITE;
+        disposition = CREATE_ALWAYS;
+        break;
+    case 1:
+        access = GENERIC_READ;
+        disposition = OPEN_EXISTING;
+        break;
+    // Proves a new file can be made without ever touching one that exists.
+    case 2:
+        access = GENERIC_WRITE;
+        disposition = CREATE_NEW;
+        break;
+    default: return -1;
     }
     HANDLE h = CreateFileW(w.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            disposition, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -2,10 +2,11 @@
 // software canvas, presented through OpenGL (WGL, one texture, nothing beyond
 // OpenGL 1.1) or, where no OpenGL context can be made, through GDI. Keyboard
 // and mouse come from the window's messages.
-#include <windows.h>
-#include <windowsx.h>
+#include "platform/win32/window_win32.h"
 
+#include <windows.h>
 #include <GL/gl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,6 @@
 #include "platform/platform.h"
 #include "platform/present.h"
 #include "platform/program.h"
-#include "platform/win32/window_win32.h"
 
 namespace {
 
@@ -30,13 +30,13 @@ const wchar_t kClassName[] = L"CorvaneWindow";
 struct Window {
     HWND hwnd = nullptr;
     HDC dc = nullptr;
-    HGLRC glrc = nullptr;          // null: frames go through GDI
+    HGLRC glrc = nullptr;  // null: frames go through GDI
     GLuint tex = 0;
-    int tex_w = 0, tex_h = 0;      // powers of two, for OpenGL 1.1
+    int tex_w = 0, tex_h = 0;  // powers of two, for OpenGL 1.1
     LARGE_INTEGER freq{}, start{};
-    bool quit = false;             // the window was asked to close
-    bool repaint = false;          // the window system lost what the window showed
-    std::vector<uint32_t> bgr;     // GDI's byte order
+    bool quit = false;          // the window was asked to close
+    bool repaint = false;       // the window system lost what the window showed
+    std::vector<uint32_t> bgr;  // GDI's byte order
 };
 
 Window g;
@@ -77,10 +77,14 @@ void present_gl(const canvas::Surface& f, int cw, int ch) {
     const float u = static_cast<float>(w) / static_cast<float>(g.tex_w);
     const float v = static_cast<float>(h) / static_cast<float>(g.tex_h);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(-1, 1);
-    glTexCoord2f(u, 0); glVertex2f(1, 1);
-    glTexCoord2f(u, v); glVertex2f(1, -1);
-    glTexCoord2f(0, v); glVertex2f(-1, -1);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, 1);
+    glTexCoord2f(u, 0);
+    glVertex2f(1, 1);
+    glTexCoord2f(u, v);
+    glVertex2f(1, -1);
+    glTexCoord2f(0, v);
+    glVertex2f(-1, -1);
     glEnd();
     SwapBuffers(g.dc);
 }
@@ -95,7 +99,7 @@ void present_gdi(const canvas::Surface& f, int cw, int ch) {
     BITMAPINFO bmi{};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = -h;   // top row first
+    bmi.bmiHeader.biHeight = -h;  // top row first
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
@@ -107,7 +111,7 @@ void upload_and_swap(const canvas::Surface& f) {
     if (!g.hwnd || f.w <= 0 || f.h <= 0 || f.px.size() != static_cast<size_t>(f.w) * static_cast<size_t>(f.h)) return;
     int cw = 0, ch = 0;
     client_size(cw, ch);
-    if (cw <= 0 || ch <= 0) return;   // minimised
+    if (cw <= 0 || ch <= 0) return;  // minimised
     if (g.glrc)
         present_gl(f, cw, ch);
     else
@@ -347,8 +351,8 @@ bool open_window(int w, int h) {
         x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - ww) / 2);
         y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - wh) / 2);
     }
-    g.hwnd = CreateWindowExW(0, kClassName, wide(program_title).c_str(), style, x, y, ww, wh, nullptr, nullptr,
-                             inst, nullptr);
+    g.hwnd = CreateWindowExW(0, kClassName, wide(program_title).c_str(), style, x, y, ww, wh, nullptr, nullptr, inst,
+                             nullptr);
     if (!g.hwnd) {
         std::fprintf(stderr, "Corvane: cannot open a window (error %lu)\n", GetLastError());
         UnregisterClassW(kClassName, inst);

@@ -97,11 +97,11 @@ void tavix_keypad_build(int bIsNumber, int iTabSel, int size) {
         return;
     }
     switch (iTabSel) {
-        case 0: build_rows(kPage123, size, false); break;
-        case 1: build_rows(kPageUpper, size, false); break;
-        case 2: build_rows(kPageLower, size, false); break;
-        case 3: build_rows(kPageAccents, size, true); break;
-        default: break;  // no such page: no keys
+    case 0: build_rows(kPage123, size, false); break;
+    case 1: build_rows(kPageUpper, size, false); break;
+    case 2: build_rows(kPageLower, size, false); break;
+    case 3: build_rows(kPageAccents, size, true); break;
+    default: break;  // no such page: no keys
     }
 }
 

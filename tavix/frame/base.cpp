@@ -20,8 +20,7 @@ void Tavix_widget(std::string id_Str, const std::string& caption_Str, int width,
     font_size(fx, fy);
     if (width <= gTavixMinControlDimension)
         width = max_int(gTavixMinControlDimension, max_int(width, tavix_text_width(caption_Str) + fx));
-    if (height <= gTavixMinControlDimension)
-        height = max_int(gTavixMinControlDimension, max_int(height, fy + 6));
+    if (height <= gTavixMinControlDimension) height = max_int(gTavixMinControlDimension, max_int(height, fy + 6));
 
     const int iw = tavix_index(dlg, id_Str, 1);
     TAVIX_WIDGET& wdg = dlg.widgets[iw];

@@ -24,27 +24,34 @@ struct TAVIX_COORD {
 template <class T>
 concept TavixCoordOperand = std::same_as<T, TAVIX_COORD> || std::integral<T>;
 template <class A, class B>
-concept TavixCoordOperands =
-    TavixCoordOperand<A> && TavixCoordOperand<B> && (std::same_as<A, TAVIX_COORD> || std::same_as<B, TAVIX_COORD>);
+concept TavixCoordOperands = TavixCoordOperand<A> && TavixCoordOperand<B> &&
+    (std::same_as<A, TAVIX_COORD> || std::same_as<B, TAVIX_COORD>);
 
 constexpr long long tavix_wide(TAVIX_COORD c) { return c.v; }
 constexpr long long tavix_wide(std::integral auto i) { return static_cast<long long>(i); }
 
 // Exact matches, so they are chosen over the built-in int operators.
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr TAVIX_COORD operator+(A a, B b) { return TAVIX_COORD(tavix_wide(a) + tavix_wide(b)); }
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr TAVIX_COORD operator-(A a, B b) { return TAVIX_COORD(tavix_wide(a) - tavix_wide(b)); }
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr TAVIX_COORD operator*(A a, B b) { return TAVIX_COORD(tavix_wide(a) * tavix_wide(b)); }
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr TAVIX_COORD operator/(A a, B b) { return TAVIX_COORD(tavix_wide(a) / tavix_wide(b)); }
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr std::strong_ordering operator<=>(A a, B b) { return tavix_wide(a) <=> tavix_wide(b); }
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr bool operator==(A a, B b) { return tavix_wide(a) == tavix_wide(b); }
 constexpr TAVIX_COORD& operator+=(TAVIX_COORD& a, TavixCoordOperand auto b) { return a = a + b; }
 constexpr TAVIX_COORD& operator-=(TAVIX_COORD& a, TavixCoordOperand auto b) { return a = a - b; }
 
-template <class A, class B> requires TavixCoordOperands<A, B>
+template <class A, class B>
+requires TavixCoordOperands<A, B>
 constexpr TAVIX_COORD tavix_max(A a, B b) { return TAVIX_COORD(std::max(tavix_wide(a), tavix_wide(b))); }

@@ -44,8 +44,7 @@ void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, in
     if (wdg.clicked == 1) {
         // Emptied at every use, so a local text behaves the same and stays
         // private to this call when a callback runs a nested show.
-        std::string info_Str =
-            format_fixed(4, 0, mx) + "," + format_fixed(4, 0, my) + "," + format_fixed(2, 0, b1);
+        std::string info_Str = format_fixed(4, 0, mx) + "," + format_fixed(4, 0, my) + "," + format_fixed(2, 0, b1);
         TAVIX_USER_CALLBACK callback = wdg.callback;
         callback(wdg.id_Str, "CLICKED", info_Str);
     }

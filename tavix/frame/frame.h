@@ -24,7 +24,8 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
 
 // ---- Vertical scrollbar ----------------------------------------------------------
 int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int height);
-void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height, int ytop);
+void tavix_draw_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int width, int height, int page_height,
+                          int ytop);
 
 // ---- Dispatch, base widget, spacer, frame groups ------------------------------------
 void tavix_handle_widget(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2);
@@ -46,8 +47,8 @@ void Tavix_unframe();
 
 // ---- User-defined widgets -------------------------------------------------------------
 void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int width, int height);
-void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr,
-                   int width, int height);
+void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr, int width,
+                   int height);
 void tavix_call_user(const std::string& id_Str, const std::string& verb_Str, std::string& info_Str);
 void tavix_draw_user(const std::string& id_Str, int width, int height, int ytop);
 [[noreturn]] void tavix_handle_user(const std::string& id_Str, int mx, int my, int b1, int b2);

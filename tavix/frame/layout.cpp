@@ -104,8 +104,8 @@ struct Row {
 };
 
 int show_entry(const Walk& w, int& order_index, const Row& r) {
-    return tavix_show_widget(w.dlg, order_index, r.xpos, r.ypos, r.dy_line, r.width, w.is_current, w.spacing,
-                             w.xclip, w.yclip, w.ybclip, w.mx, w.my, w.b1, w.b2, r.x, r.y, w.show_tips);
+    return tavix_show_widget(w.dlg, order_index, r.xpos, r.ypos, r.dy_line, r.width, w.is_current, w.spacing, w.xclip,
+                             w.yclip, w.ybclip, w.mx, w.my, w.b1, w.b2, r.x, r.y, w.show_tips);
 }
 
 // A hidden frame does not enclose its members: they pass the flow one by one
@@ -237,7 +237,8 @@ bool handle_and_draw(const Walk& w, int self_order, TAVIX_WIDGET* wdg, int xpos,
         // visible part: not scrolled away, not under the caption bar or the
         // dialog's scrollbar, not outside the dialog. The handler runs all the
         // same, with the mouse relative to the whole box, so sizes stay current.
-        const bool over = w.mx >= xpos && w.mx < COORD(xpos) + v.vpx && w.my >= v.vptop && w.my < COORD(v.vptop) + v.vpy;
+        const bool over =
+            w.mx >= xpos && w.mx < COORD(xpos) + v.vpx && w.my >= v.vptop && w.my < COORD(v.vptop) + v.vpy;
         tavix_handle_widget(dlg, *wdg, rel_x, rel_y, over ? w.b1 : 0, over ? w.b2 : 0);
         if (!tavix_dialog_on_stack(dlg)) return false;
         wdg = entry_widget(dlg, self_order);

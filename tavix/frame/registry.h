@@ -29,8 +29,7 @@ using TAVIX_EXAMPLE_FN = void (*)(const std::string& id_Str);
 // `static const bool registered = tavix_register_kind(...);`. A kind the frame
 // loop handles itself (tavix_frame_own_kind) would never reach its routines:
 // registering one is a fatal error.
-bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HANDLE_FN handle,
-                         TAVIX_EXAMPLE_FN example);
+bool tavix_register_kind(const std::string& kind, TAVIX_DRAW_FN draw, TAVIX_HANDLE_FN handle, TAVIX_EXAMPLE_FN example);
 // The registered routines, or nullptr for a kind nobody registered.
 TAVIX_DRAW_FN tavix_kind_draw(const std::string& kind);
 TAVIX_HANDLE_FN tavix_kind_handle(const std::string& kind);
@@ -47,9 +46,9 @@ bool tavix_builtin_kind(const std::string& kind);
 
 // The modal routines behind requests 1 to 4; a missing one leaves its request unserved.
 struct TAVIX_REQUEST_SERVICES {
-    int (*pickcolor)(int color) = nullptr;                                            // request 1
-    std::string (*inputdlg)(std::string text_Str, int bSpecialChars, double bFullscreen,
-                            int bSingleLine, int bIsNumber) = nullptr;                // request 2
+    int (*pickcolor)(int color) = nullptr;  // request 1
+    std::string (*inputdlg)(std::string text_Str, int bSpecialChars, double bFullscreen, int bSingleLine,
+                            int bIsNumber) = nullptr;                                             // request 2
     int (*combo_popup)(int x, int y, int w, int h, std::string texts_Str, int cursel) = nullptr;  // request 3
     std::string (*pickfile)(int bOpen, std::string filterstr_Str, int Initialise) = nullptr;      // request 4
 };

@@ -22,8 +22,7 @@ int clamped(TAVIX_COORD v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi :
 
 }  // namespace
 
-int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2,
-                           int height) {
+int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int height) {
     // The button's held state is read here, not taken from the click edges, so a
     // drag goes on while the mouse leaves the strip.
     (void)b1;

@@ -38,7 +38,7 @@ struct DialogPass {
     COORD cap_h;
     COORD x, y, width, height;  // the client area, then the widgets' area
     COORD ytop, yclip;
-    COORD s;  // the sizer's and the scrollbar's size
+    COORD s;       // the sizer's and the scrollbar's size
     int xpos = 0;  // the row cursor
     int ypos = 0;
     int dy_line = 0;

@@ -20,8 +20,8 @@ void Tavix_user(const std::string& id_Str, const std::string& user_type_Str, int
     Tavix_set(id_Str, "TYPE", user_type_Str);
 }
 
-void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr,
-                   int width, int height) {
+void Tavix_userfkt(const std::string& id_Str, const std::string& user_type_Str, TAVIX_USER_CALLBACK fkt_ptr, int width,
+                   int height) {
     Tavix_user(id_Str, user_type_Str, width, height);
     TAVIX_DIALOG& dlg = tavix_top();
     // An empty id named an automatic widget the caller does not know; no

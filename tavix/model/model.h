@@ -26,5 +26,5 @@ int Tavix_overlapsdialog(int x, int y, int w, int h);
 
 // Hiding (a frame with its members) and automation links.
 void Tavix_hide(const std::string& id_Str, int bHide);
-void Tavix_automate(const std::string& idfrom_Str, const std::string& whatfrom_Str,
-                    const std::string& idto_Str, const std::string& whatto_Str);
+void Tavix_automate(const std::string& idfrom_Str, const std::string& whatfrom_Str, const std::string& idto_Str,
+                    const std::string& whatto_Str);

@@ -19,12 +19,18 @@ Field field_of(double& v) { return Field{nullptr, &v, nullptr}; }
 Field field_of(std::string& v) { return Field{nullptr, nullptr, &v}; }
 
 template <auto M>
-Field member(TAVIX_WIDGET& w) { return field_of(w.*M); }
+Field member(TAVIX_WIDGET& w) {
+    return field_of(w.*M);
+}
 template <auto M>
-Field dialog_member(TAVIX_DIALOG& d) { return field_of(d.*M); }
+Field dialog_member(TAVIX_DIALOG& d) {
+    return field_of(d.*M);
+}
 // The dialog's caption and client size are those of its `main` record.
 template <auto M>
-Field main_member(TAVIX_DIALOG& d) { return field_of(d.main.*M); }
+Field main_member(TAVIX_DIALOG& d) {
+    return field_of(d.main.*M);
+}
 
 // One entry per key of a record: its name, its field, whether Tavix_set may
 // write it. The order is the order of the lookup.
@@ -37,16 +43,16 @@ struct Property {
 
 using W = TAVIX_WIDGET;
 constexpr Property<TAVIX_WIDGET> kWidgetKeys[] = {
-    {"CLICKED", member<&W::clicked>, true},      {"TEXT", member<&W::text_Str>, true},
-    {"WIDTH", member<&W::width>, true},          {"HEIGHT", member<&W::height>, true},
-    {"SELECT", member<&W::select>, true},        {"COUNT", member<&W::count>, true},
-    {"HOVER", member<&W::hover>, true},          {"READONLY", member<&W::readonly>, true},
-    {"SELSTART", member<&W::selstart>, true},    {"SELEND", member<&W::selend>, true},
-    {"HIDE", member<&W::hide>, true},            {"TYPE", member<&W::type_Str>, true},
-    {"FILTER", member<&W::filter_Str>, true},    {"TIPTEXT", member<&W::tiptext_Str>, true},
-    {"MINVAL", member<&W::minval>, true},        {"MAXVAL", member<&W::maxval>, true},
-    {"STEP", member<&W::step>, true},            {"SCROLL", member<&W::scroll>, true},
-    {"ALIGN", member<&W::align>, true},          {"XPOS", member<&W::xpos>, false},
+    {"CLICKED", member<&W::clicked>, true},   {"TEXT", member<&W::text_Str>, true},
+    {"WIDTH", member<&W::width>, true},       {"HEIGHT", member<&W::height>, true},
+    {"SELECT", member<&W::select>, true},     {"COUNT", member<&W::count>, true},
+    {"HOVER", member<&W::hover>, true},       {"READONLY", member<&W::readonly>, true},
+    {"SELSTART", member<&W::selstart>, true}, {"SELEND", member<&W::selend>, true},
+    {"HIDE", member<&W::hide>, true},         {"TYPE", member<&W::type_Str>, true},
+    {"FILTER", member<&W::filter_Str>, true}, {"TIPTEXT", member<&W::tiptext_Str>, true},
+    {"MINVAL", member<&W::minval>, true},     {"MAXVAL", member<&W::maxval>, true},
+    {"STEP", member<&W::step>, true},         {"SCROLL", member<&W::scroll>, true},
+    {"ALIGN", member<&W::align>, true},       {"XPOS", member<&W::xpos>, false},
     {"YPOS", member<&W::ypos>, false},
 };
 
@@ -83,9 +89,12 @@ std::string read_field(const Field& f) {
 }
 
 void write_field(const Field& f, const std::string& val_Str) {
-    if (f.integer != nullptr) *f.integer = string_to_int(val_Str);
-    else if (f.number != nullptr) *f.number = string_to_double(val_Str);
-    else *f.text = val_Str;
+    if (f.integer != nullptr)
+        *f.integer = string_to_int(val_Str);
+    else if (f.number != nullptr)
+        *f.number = string_to_double(val_Str);
+    else
+        *f.text = val_Str;
 }
 
 }  // namespace
@@ -151,7 +160,9 @@ double Tavix_set(const std::string& id_Str, const std::string& name_Str, const s
     TAVIX_DIALOG& dlg = tavix_top();
     int iw = tavix_index(dlg, id_Str, 1);
     const Property<TAVIX_WIDGET>* p = find_key(kWidgetKeys, name_Str);
-    if (p != nullptr && p->writable) write_field(p->field(dlg.widgets[iw]), val_Str);
-    else debug_output("Tavix_set: Widget property " + name_Str + " is unknown\n");
+    if (p != nullptr && p->writable)
+        write_field(p->field(dlg.widgets[iw]), val_Str);
+    else
+        debug_output("Tavix_set: Widget property " + name_Str + " is unknown\n");
     return 0;
 }

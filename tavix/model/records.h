@@ -20,30 +20,30 @@ using TAVIX_USER_CALLBACK = double (*)(std::string id_Str, std::string verb_Str,
 
 struct TAVIX_WIDGET {
     std::string id_Str;
-    std::string type_Str;    // "TYPE"
-    std::string text_Str;    // "TEXT"
-    int xpos = 0;            // "XPOS", read only: written by the layout
-    int ypos = 0;            // "YPOS", read only: the visible top
-    int width = 0;           // "WIDTH"; kTavixWholeRow stands for the whole row
-    int height = 0;          // "HEIGHT"
-    int hover = 0;           // "HOVER"
-    int hide = 0;            // "HIDE"
-    std::string filter_Str;  // "FILTER"
-    std::string tiptext_Str; // "TIPTEXT"
-    int clicked = 0;         // "CLICKED"
-    int select = 0;          // "SELECT"
-    int count = 0;           // "COUNT"
-    int readonly = 0;        // "READONLY"
-    int selstart = 0;        // "SELSTART"
-    int selend = 0;          // "SELEND", also the caret
-    double minval = 0.0;     // "MINVAL"
-    double maxval = 1.0;     // "MAXVAL"
-    double step = 0.01;      // "STEP"
-    int scroll = 0;          // "SCROLL"
+    std::string type_Str;     // "TYPE"
+    std::string text_Str;     // "TEXT"
+    int xpos = 0;             // "XPOS", read only: written by the layout
+    int ypos = 0;             // "YPOS", read only: the visible top
+    int width = 0;            // "WIDTH"; kTavixWholeRow stands for the whole row
+    int height = 0;           // "HEIGHT"
+    int hover = 0;            // "HOVER"
+    int hide = 0;             // "HIDE"
+    std::string filter_Str;   // "FILTER"
+    std::string tiptext_Str;  // "TIPTEXT"
+    int clicked = 0;          // "CLICKED"
+    int select = 0;           // "SELECT"
+    int count = 0;            // "COUNT"
+    int readonly = 0;         // "READONLY"
+    int selstart = 0;         // "SELSTART"
+    int selend = 0;           // "SELEND", also the caret
+    double minval = 0.0;      // "MINVAL"
+    double maxval = 1.0;      // "MAXVAL"
+    double step = 0.01;       // "STEP"
+    int scroll = 0;           // "SCROLL"
     int scrollmax = 0;
     int caretx = 0;
     int carety = 0;
-    int align = -1;          // "ALIGN": <0 left, 0 centred, >0 right
+    int align = -1;  // "ALIGN": <0 left, 0 centred, >0 right
     TAVIX_USER_CALLBACK callback = nullptr;
 };
 
@@ -56,7 +56,7 @@ struct TAVIX_AUTOLINK {
 
 struct TAVIX_ORDER {
     std::string id_Str;
-    int index = 0;           // position of the widget in the dialog's `widgets`
+    int index = 0;  // position of the widget in the dialog's `widgets`
 };
 
 struct TAVIX_KERNING {
@@ -64,26 +64,26 @@ struct TAVIX_KERNING {
 };
 
 struct TAVIX_DIALOG {
-    std::string focus_Str;   // "FOCUS"
-    int moveable = 0;        // "MOVEABLE"
-    int moving = 0;          // "MOVING", read only
-    int scaleable = 0;       // "SCALEABLE"
-    int scaleing = 0;        // "SCALEING", read only
-    int col_bright = 0;      // "COL_BRIGHT"
-    int col_norm = 0;        // "COL_NORM"
-    int col_hover_bright = 0;// "COL_HOVER_BRIGHT"
-    int col_hover_norm = 0;  // "COL_HOVER_NORM"
-    std::string inkey_Str;   // "INKEY"
-    int xpos = 0;            // "XPOS"
-    int ypos = 0;            // "YPOS"
-    int screen_x = 0;        // outer rectangle as drawn in the last frame
+    std::string focus_Str;     // "FOCUS"
+    int moveable = 0;          // "MOVEABLE"
+    int moving = 0;            // "MOVING", read only
+    int scaleable = 0;         // "SCALEABLE"
+    int scaleing = 0;          // "SCALEING", read only
+    int col_bright = 0;        // "COL_BRIGHT"
+    int col_norm = 0;          // "COL_NORM"
+    int col_hover_bright = 0;  // "COL_HOVER_BRIGHT"
+    int col_hover_norm = 0;    // "COL_HOVER_NORM"
+    std::string inkey_Str;     // "INKEY"
+    int xpos = 0;              // "XPOS"
+    int ypos = 0;              // "YPOS"
+    int screen_x = 0;          // outer rectangle as drawn in the last frame
     int screen_y = 0;
     int screen_w = 0;
     int screen_h = 0;
     int content_height = 0;
-    int kick = 0;            // pending request: kTavixRequest... (conventions.h)
+    int kick = 0;  // pending request: kTavixRequest... (conventions.h)
     std::string kickid_Str;
-    TAVIX_WIDGET main;       // caption, client size, the dialog's own scrollbar
+    TAVIX_WIDGET main;  // caption, client size, the dialog's own scrollbar
     List<TAVIX_AUTOLINK> autos;
     StableList<TAVIX_WIDGET> widgets;  // sorted by id, unsigned bytes
     List<TAVIX_ORDER> order;           // creation order = layout and draw order

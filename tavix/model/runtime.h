@@ -24,9 +24,9 @@ struct TAVIX_SHOWN_ITEM {
 // offset of every so many items.
 struct TAVIX_ITEM_INDEX {
     const TAVIX_WIDGET* owner = nullptr;
-    std::string text_Str;        // the text walked; compared in full before reuse
+    std::string text_Str;  // the text walked; compared in full before reuse
     int count = 0;
-    std::vector<size_t> marks;   // byte offset of item k * the list's mark step
+    std::vector<size_t> marks;  // byte offset of item k * the list's mark step
 };
 
 // The key repeat's memory of one key.

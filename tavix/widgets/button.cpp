@@ -52,8 +52,10 @@ void tavix_draw_button(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     }
 
     if (tavix_caption_is_sprite(caption)) {
-        if (wdg.readonly != 0) set_alpha_mode(-0.8);
-        else set_alpha_mode(wdg.hover == 0 ? -1.0 : -0.8);
+        if (wdg.readonly != 0)
+            set_alpha_mode(-0.8);
+        else
+            set_alpha_mode(wdg.hover == 0 ? -1.0 : -0.8);
         tavix_draw_sprite_fitted(tavix_caption_number(caption), x + 1, y + 1, w - 2, h - 2);
     } else if (tavix_caption_is_colour(caption)) {
         set_alpha_mode(wdg.hover == 0 ? -1.0 : -0.8);

@@ -37,11 +37,15 @@ void Tavix_movefocus(int iDirection) {
         iLast = i;
     }
     if (iDirection < 0) {
-        if (iBefore >= 0) ifocus = iBefore;
-        else if (iLast >= 0) ifocus = iLast;
+        if (iBefore >= 0)
+            ifocus = iBefore;
+        else if (iLast >= 0)
+            ifocus = iLast;
     } else {
-        if (iAfter >= 0) ifocus = iAfter;
-        else if (iFirst >= 0) ifocus = iFirst;
+        if (iAfter >= 0)
+            ifocus = iAfter;
+        else if (iFirst >= 0)
+            ifocus = iFirst;
     }
     if (ifocus >= 0 && ifocus < n) {
         const std::string id_Str = dlg.widgets[ifocus].id_Str;

@@ -111,8 +111,10 @@ void Tavix_insertitem(const std::string& id_Str, const std::string& text_Str, in
     List<std::string> items;
     const int num = string_split(Tavix_get_Str(id_Str, "TEXT"), items, kSeparator, 1);
     if (before_index >= num) before_index = -1;
-    if (before_index < 0) items.append(item_Str);
-    else items.insert_at(before_index, item_Str);
+    if (before_index < 0)
+        items.append(item_Str);
+    else
+        items.insert_at(before_index, item_Str);
 
     Tavix_set(id_Str, "TEXT", join_items_Str(items, num + 1));
     Tavix_set(id_Str, "COUNT", string_from_int(TAVIX_COORD(num) + 1));

@@ -44,8 +44,7 @@ void tavix_draw_radio(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
     const int d = (h - ty) / 2;
     // The bar spans the rows of the previous draw; this draw counts them anew.
     const int n = wdg.count;
-    draw_rect(ty / 2 - 1, ytop + d + 1, 3, TAVIX_COORD(n) * h + ty - h - 4,
-              tavix_vals.col_norm);
+    draw_rect(ty / 2 - 1, ytop + d + 1, 3, TAVIX_COORD(n) * h + ty - h - 4, tavix_vals.col_norm);
 
     const int text_x = int_from_double(1.7 * tx);
     for (int i = 0; i <= kMaxRows; ++i) {

@@ -134,8 +134,10 @@ void Tavix_selecttab(const std::string& id_Str, int isel) {
                     if (oldselect == -1) debug_output("Invalid widget in Tab: " + wid_Str + " - could crash!\n");
                     continue;
                 }
-                if (iHide == 0) Tavix_hide(wid_Str, 1);
-                else if (i == isel) Tavix_hide(wid_Str, 0);
+                if (iHide == 0)
+                    Tavix_hide(wid_Str, 1);
+                else if (i == isel)
+                    Tavix_hide(wid_Str, 0);
             }
         }
     }

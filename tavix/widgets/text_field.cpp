@@ -18,8 +18,12 @@ void create_field(const std::string& id_Str, const std::string& text_Str, int wi
     Tavix_set(id, "TYPE", kind_Str);
 }
 
-void draw_singletext(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) { tavix_draw_text(tavix_vals, wdg, ytop, 1); }
-void draw_multitext(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) { tavix_draw_text(tavix_vals, wdg, ytop, 0); }
+void draw_singletext(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
+    tavix_draw_text(tavix_vals, wdg, ytop, 1);
+}
+void draw_multitext(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int ytop) {
+    tavix_draw_text(tavix_vals, wdg, ytop, 0);
+}
 
 void handle_singletext(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2) {
     tavix_handle_text(tavix_vals, wdg, mx, my, b1, b2, 1, 0);
@@ -91,8 +95,7 @@ namespace {
 void example_singletext(const std::string& id_Str) { Tavix_singletext(id_Str, "single", 80); }
 void example_numbertext(const std::string& id_Str) { Tavix_numbertext(id_Str, "12.5", 60); }
 void example_multitext(const std::string& id_Str) { Tavix_text(id_Str, "multi\nline text", 100, 30); }
-const bool registered =
-    tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext, example_singletext) &&
-    tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext, example_numbertext) &&
-    tavix_register_kind("TEXT", draw_multitext, handle_multitext, example_multitext);
+const bool registered = tavix_register_kind("SINGLETEXT", draw_singletext, handle_singletext, example_singletext) &&
+                        tavix_register_kind("NUMBERTEXT", draw_singletext, handle_numbertext, example_numbertext) &&
+                        tavix_register_kind("TEXT", draw_multitext, handle_multitext, example_multitext);
 }  // namespace
