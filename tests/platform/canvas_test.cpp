@@ -9,6 +9,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(Canvas, SpritesGrabDrawStretchAndRelease) {
 
 TEST_F(Canvas, SpriteLoadedFromPngKeepsItsTransparency) {
     draw_rect(0, 0, 3, 1, kRed);
-    const std::string path = ::testing::TempDir() + "canvas_sprite.png";
+    const std::string path = temp_folder::path("canvas_sprite.png");
     ASSERT_TRUE(headless::save_png(path));
     ASSERT_TRUE(load_sprite(7, path));
     int w = 0, h = 0;

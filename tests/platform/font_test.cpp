@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/rgba_png.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(Font, NarrowAndWideCellsDrawTheSameGlyph) {
             for (int x = 0; x < 8; ++x)
                 img[static_cast<size_t>(oy + y) * static_cast<size_t>(16 * cw) + static_cast<size_t>(ox + x)] =
                     kAlpha[(x * 7 + y * 5 + x * y) % 3] << 24 | static_cast<uint32_t>(0x204080 + x * 16 + y);
-        const std::string path = ::testing::TempDir() + "font_cells_" + std::to_string(cw) + ".png";
+        const std::string path = temp_folder::path("font_cells_" + std::to_string(cw) + ".png");
         EXPECT_TRUE(test_png::write_rgba(path, 16 * cw, 16 * kRows, img));
         return path;
     };

@@ -12,6 +12,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/platform_facts.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST_F(Headless, ResetFixesTimeAndLocaleWhateverTheEnvironment) {
 
 TEST_F(Headless, SavedPngReadsBackAsTheCanvas) {
     draw_rect(3, 2, 1, 1, 0x123456);
-    const std::string path = ::testing::TempDir() + "headless_canvas.png";
+    const std::string path = temp_folder::path("headless_canvas.png");
     ASSERT_TRUE(headless::save_png(path));
     show_frame();
     ASSERT_TRUE(headless::save_png(path + "2.png", true));

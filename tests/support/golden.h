@@ -4,7 +4,7 @@
 // After an intended change of the look, regenerate the images with
 //   CORVANE_UPDATE_GOLDEN=1 ./<layer>_tests --gtest_filter='*Golden*'
 // and look at them before committing them. On a mismatch what was drawn is
-// saved as <name>_actual.png in the temp directory.
+// saved as <name>_actual.png in the test process's temp folder.
 //
 //   EXPECT_TRUE(golden::matches("widgets", "tab_two_pages"));
 //   failure = golden::mismatch("dialogs", "keypad_abc", golden::Source::presented);
@@ -21,6 +21,7 @@
 
 #include "platform/canvas.h"
 #include "platform/headless.h"
+#include "support/temp_folder.h"
 
 #ifndef CORVANE_SOURCE_DIR
 #define CORVANE_SOURCE_DIR "."
@@ -76,7 +77,7 @@ inline std::string mismatch(const std::string& dir, const std::string& name, Sou
         }
     if (differing == 0) return "";
     // Absolute: a file chooser under test has another current directory.
-    const std::string actual = (std::filesystem::temp_directory_path() / (name + "_actual.png")).string();
+    const std::string actual = temp_folder::path(name + "_actual.png");
     headless::save_png(actual, presented);
     return std::to_string(differing) + " pixels differ from " + golden + ", the first at (" + std::to_string(fx) +
            ", " + std::to_string(fy) + "); what was drawn is in " + actual;
@@ -92,7 +93,7 @@ struct SaveIfFailed {
     SaveIfFailed& operator=(const SaveIfFailed&) = delete;
     ~SaveIfFailed() {
         if (!::testing::Test::HasFailure()) return;
-        const std::string path = (std::filesystem::temp_directory_path() / (name_ + ".png")).string();
+        const std::string path = temp_folder::path(name_ + ".png");
         if (headless::save_png(path)) std::printf("what was drawn is in %s\n", path.c_str());
     }
     std::string name_;

@@ -18,12 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "support/rgba_png.h"
 #include "support/tavix_reset.h"
+#include "support/temp_folder.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
@@ -35,7 +40,10 @@
 class TavixTest : public ::testing::Test {
 protected:
     void SetUp() override { tavix_test_reset(); }
-    void TearDown() override { tavix_stack.reset_size(0); }
+    void TearDown() override {
+        tavix_stack.reset_size(0);
+        save_pictures_if_failed();
+    }
 
     // Everything a test may rely on at its start; also usable mid-test, with
     // another canvas size when a test needs more room than 320 x 240.
@@ -107,9 +115,33 @@ protected:
                                                 int_from_double(Tavix_get(id, "YPOS")) + dy));
     }
 
-    // Saves the canvas (or the last presented frame) as PNG under the build's
-    // working directory, for looking at what a test drew.
-    static bool save(const std::string& name, bool presented = false) {
-        return headless::save_png(name, presented);
+    // Keeps the canvas (or the last presented frame) as it is now; if the test
+    // fails it is saved as `name` in the test process's temp folder, to look
+    // at what the test drew. A passing test writes nothing.
+    void save(const std::string& name, bool presented = false) {
+        Picture p{name, headless::canvas_width(), headless::canvas_height(), {}};
+        p.px.reserve(static_cast<size_t>(p.w) * static_cast<size_t>(p.h));
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                p.px.push_back(0xFF000000u |
+                               ((presented ? headless::presented_pixel(x, y) : headless::pixel(x, y)) & 0xFFFFFFu));
+        pictures_.push_back(std::move(p));
+    }
+
+private:
+    struct Picture {
+        std::string name;
+        int w, h;
+        std::vector<uint32_t> px;  // 0xAABBGGRR
+    };
+    std::vector<Picture> pictures_;
+
+    void save_pictures_if_failed() {
+        if (HasFailure())
+            for (const Picture& p : pictures_) {
+                const std::string path = temp_folder::path(p.name);
+                if (test_png::write_rgba(path, p.w, p.h, p.px)) std::printf("what was drawn is in %s\n", path.c_str());
+            }
+        pictures_.clear();
     }
 };

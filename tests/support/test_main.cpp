@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 bool g_test_running = false;
@@ -36,5 +38,8 @@ int main(int argc, char** argv) {
         ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestListener);
         std::atexit(failIfATestWasCutShort);
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A death test's child process shares nothing of its parent's run.
+    if (GTEST_FLAG_GET(internal_run_death_test).empty()) temp_folder::finish(result == 0);
+    return result;
 }
