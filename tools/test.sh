@@ -5,53 +5,92 @@
 # the Windows build with its tests under Wine, then each fuzzer for a fixed
 # number of executions from a fixed seed.
 # CORVANE_FUZZ_SECONDS=n fuzzes for n seconds from a random seed instead; 0 skips them.
+#
+# Each stage's output shows as it comes and is kept in build/logs/<stage>.log.
+# A failing step ends the run with the stage's name, the command and the tail
+# of the stage's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+mkdir -p build/logs
 start=$SECONDS
-cmake --preset ci
-cmake --build --preset ci
-ctest --preset ci
-echo "== ci build and tests: $(( SECONDS - start )) s"
+stage="" stage_start=$SECONDS log=/dev/null
+
+failed() {
+  local rc="$1" cmd="$2"
+  trap - ERR
+  if [ -s "$log" ]; then
+    echo "-- the last lines of $log:"
+    tail -n 40 "$log"
+  fi
+  echo "== FAILED: stage \"$stage\": $cmd (exit code $rc)${log:+; its whole output is in $log}"
+  exit "$rc"
+}
+# Anything failing outside run() is named as well.
+set -E
+trap 'failed $? "$BASH_COMMAND"' ERR
+
+begin() {
+  stage="$1" stage_start=$SECONDS
+  log="build/logs/$2.log"
+  : >"$log"
+  echo "== $stage"
+}
+# Runs one command of the stage; its output goes to the screen and the log.
+run() {
+  local rc=0
+  echo "+ $*" >>"$log"
+  if ! "$@" 2>&1 | tee -a "$log"; then rc=${PIPESTATUS[0]}; fi
+  [ "$rc" = 0 ] || failed "$rc" "$*"
+}
+done_stage() { echo "== $stage: $(( SECONDS - stage_start )) s (all so far $(( SECONDS - start )) s)"; }
+
+begin "packages" packages
+run bash tools/deps.sh
+done_stage
+
+begin "ci build and tests" ci
+run cmake --preset ci
+run cmake --build --preset ci
+run ctest --preset ci
+done_stage
 
 # ctest runs every test in a process of its own; here each suite runs whole in
 # one process, in a shuffled order, so state one test leaves behind for the
 # next shows up. CORVANE_TEST_SEED=n repeats an order.
 seed="${CORVANE_TEST_SEED:-$(( RANDOM % 99999 + 1 ))}"
-echo "== shuffled suites, seed $seed"
+begin "shuffled suites, seed $seed (CORVANE_TEST_SEED=$seed repeats the order)" shuffled
 for suite in build/ci/*_tests; do
-  log="build/ci/shuffled-$(basename "$suite").log"
-  if ! (cd build/ci && CORVANE_SOURCE_DIR="$OLDPWD" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
-        "./$(basename "$suite")" --gtest_brief=1) >"$log" 2>&1; then
-    tail -n 40 "$log"
-    echo "$(basename "$suite") failed shuffled: CORVANE_TEST_SEED=$seed repeats the order"
-    exit 1
-  fi
+  run env -C build/ci CORVANE_SOURCE_DIR="$PWD" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
+    "./$(basename "$suite")" --gtest_brief=1
 done
-echo "== shuffled suites: $(( SECONDS - start )) s"
+done_stage
 
 # Sanitizer reports stop the test that trips them (UBSan is built not to
 # recover); leaks count as well.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan
-echo "== asan build and tests: $(( SECONDS - start )) s"
+begin "asan build and tests" asan
+run cmake --preset asan
+run cmake --build --preset asan
+run ctest --preset asan
+done_stage
 
 # The Windows program: cross-built with mingw-w64, then every test executable
 # and the window tests under Wine, in a prefix of its own that is started
 # before ctest and stopped afterwards.
-cmake --preset win64
-cmake --build --preset win64
+begin "windows build and tests" windows
+run cmake --preset win64
+run cmake --build --preset win64
 export WINEPREFIX="$PWD/build/wineprefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-bash tools/wine_prefix.sh
-ctest --preset win64
-echo "== windows build and tests: $(( SECONDS - start )) s"
+run bash tools/wine_prefix.sh
+run ctest --preset win64
+done_stage
 
 fuzz_seconds="${CORVANE_FUZZ_SECONDS:-}"
 if [ "$fuzz_seconds" != 0 ]; then
-  if [ -z "$fuzz_seconds" ]; then bash tools/fuzz.sh --counted; else bash tools/fuzz.sh "$fuzz_seconds"; fi
-  echo "== fuzzers: $(( SECONDS - start )) s"
+  begin "fuzzers" fuzz
+  if [ -z "$fuzz_seconds" ]; then run bash tools/fuzz.sh --counted; else run bash tools/fuzz.sh "$fuzz_seconds"; fi
+  done_stage
 fi
+echo "== all tests passed: $(( SECONDS - start )) s"
