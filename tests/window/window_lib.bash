@@ -9,6 +9,11 @@ probe="${2:?usage: $0 path/to/corvane path/to/corvane_window_probe}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=window_wait.bash
 source "$here/window_wait.bash"
+if [ ! -x "$probe" ]; then
+  echo "FAIL: no window probe at $probe; build it with"
+  echo "  cmake --preset ci && cmake --build --preset ci --target corvane_window_probe"
+  exit 1
+fi
 if [ -z "${CORVANE_IN_XVFB:-}" ]; then
   # Each test in a fresh display of its own.
   export CORVANE_IN_XVFB=1
