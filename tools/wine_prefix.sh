@@ -14,6 +14,10 @@ build="$(cd "$here/.." && pwd)/build"
 export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# The prefix's desktop process must not stay on the caller's display: the
+# window tests' programs, each on a display of its own, would take it for
+# theirs and have no clipboard there.
+unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$build/logs"
 log="$build/logs/wine-$(basename "$WINEPREFIX").log"
 : >"$log"
@@ -54,8 +58,10 @@ step() {
 mkdir -p "$WINEPREFIX" 2>>"$log" || give_up "can't make the prefix folder $WINEPREFIX"
 [ -w "$WINEPREFIX" ] || give_up "the prefix folder $WINEPREFIX is not writable"
 # A server of this prefix left from an earlier run would never let the wait
-# below end.
+# below end; it is gone before Wine starts again, or the new start would meet
+# it going away.
 wineserver -k >>"$log" 2>&1 || true
+wineserver -w >>"$log" 2>&1 || true
 # Creating a prefix goes on in the background after wineboot returns; a
 # window opened meanwhile may find no desktop. Let it all finish first.
 step "creating the prefix (wineboot -i)" restart sh -c 'wineboot -i && wineserver -w'
@@ -65,11 +71,8 @@ step "starting a lasting server (wineserver -p)" restart wineserver -p
 step "starting the prefix's services (wineboot)" keep wineboot
 # Without a display wineboot's desktop process gives up after a few seconds; a
 # window opened before it has gone would get no desktop from it.
-ours() { { tr '\0' '\n' <"/proc/$1/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; }
-for _ in $(seq 1 300); do
-  busy=""
-  for p in $(pgrep -f 'explorer\.exe' || true); do ours "$p" && busy=1; done
-  [ -z "$busy" ] && break
-  sleep 0.1
-done
+# shellcheck source=../tests/window/window_wait.bash
+source "$here/../tests/window/window_wait.bash"
+wait_wine_desktop_gone "$WINEPREFIX" ||
+  echo "wine prefix: its desktop process still runs after 30 s (pid, display: $wine_desktops)" >&2
 echo "wine prefix ready: $WINEPREFIX (Wine's output in $log)"

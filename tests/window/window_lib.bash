@@ -39,6 +39,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 start_program() {
   local attempt
   for attempt in 1 2 3; do
+    # The prefix as tools/wine_run.sh takes it.
+    if [ -n "${CORVANE_LAUNCHER:-}" ] &&
+       ! wait_wine_desktop_gone "${WINEPREFIX:-$(dirname "$CORVANE_LAUNCHER")/../build/wineprefix}"; then
+      fail "a Wine desktop process of the prefix still runs (pid, display: $wine_desktops); the program would take it for its own"
+    fi
     ${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$bin" &
     pid=$!
     trap 'kill -9 "$pid" 2>/dev/null || true' EXIT

@@ -51,3 +51,24 @@ wait_exit() {
     sleep 0.1
   done
 }
+
+# Waits up to 30 s until no Wine desktop process (explorer.exe) of the prefix
+# $1 runs: a program started meanwhile would take it as its desktop, and one
+# started for another display (a test before whose display is going away, or
+# a live one) gives the program no window or no clipboard on its own display.
+# Returns 1 when one still runs; $wine_desktops then says which ("pid display").
+wait_wine_desktop_gone() {
+  local prefix p v
+  prefix=$(realpath -m "$1")
+  for _ in $(seq 1 300); do
+    wine_desktops=""
+    for p in $(pgrep -f 'explorer\.exe' || true); do
+      v=$({ tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | sed -n 's/^WINEPREFIX=//p')
+      [ -n "$v" ] && [ "$(realpath -m "$v")" = "$prefix" ] &&
+        wine_desktops+="$p $({ tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | sed -n 's/^DISPLAY=//p'); "
+    done
+    [ -z "$wine_desktops" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
