@@ -58,7 +58,7 @@ done_stage
 # one process, in a shuffled order, so state one test leaves behind for the
 # next shows up. CORVANE_TEST_SEED=n repeats an order.
 seed="${CORVANE_TEST_SEED:-$(( RANDOM % 99999 + 1 ))}"
-begin "shuffled suites, seed $seed (CORVANE_TEST_SEED=$seed repeats the order)" shuffled
+begin "shuffled suites (seed $seed: CORVANE_TEST_SEED=$seed repeats the order)" shuffled
 for suite in build/ci/*_tests; do
   run env -C build/ci CORVANE_SOURCE_DIR="$PWD" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
     "./$(basename "$suite")" --gtest_brief=1
