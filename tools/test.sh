@@ -21,6 +21,11 @@ failed() {
   if [ -s "$log" ]; then
     echo "-- the last lines of $log:"
     tail -n 40 "$log"
+    # A test's own failure lines stand far above the end of ctest's report.
+    if grep -qE ': Failure$|^FAIL|ERROR: |error: ' "$log"; then
+      echo "-- the failures in it:"
+      grep -E -A6 ': Failure$|^FAIL|ERROR: |error: ' "$log" | tail -n 40
+    fi
   fi
   echo "== FAILED: stage \"$stage\": $cmd (exit code $rc)${log:+; its whole output is in $log}"
   exit "$rc"
