@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgl-dev libgl1-mesa-dri
       libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps xclip python3
-      clang libclang-rt-14-dev locales libstb-dev
+      clang clang-format libclang-rt-14-dev locales libstb-dev
       g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64)
 missing=()
 for p in "${pkgs[@]}"; do

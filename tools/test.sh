@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (the CI entry point): the whole suite,
+# Builds everything and runs every test (the CI entry point): the format of
+# the production code, the whole suite,
 # each test executable once more whole and shuffled, the whole suite again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (any report fails it),
 # the Windows build with its tests under Wine, then each fuzzer for a fixed
@@ -51,6 +52,10 @@ done_stage() { echo "== $stage: $(( SECONDS - stage_start )) s (all so far $(( S
 
 begin "packages" packages
 run bash tools/deps.sh
+done_stage
+
+begin "format" format
+run bash tools/check_format.sh
 done_stage
 
 begin "ci build and tests" ci
