@@ -1,6 +1,8 @@
 // The debug output: one sink. Lines reach the outside only while a debugger is
 // attached (the operating system layer tells and delivers). A backend may keep
-// them as well: the headless one does, for tests; the real program keeps none.
+// them as well: the headless one does, for tests. The real program runs on the
+// headless backend before its window opens and after it closes, so it keeps
+// the lines of those moments too (a bounded number of them).
 #include <string>
 
 #include "platform/backend.h"

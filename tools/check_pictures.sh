@@ -9,5 +9,7 @@ src="${2:?usage: $0 path/to/corvane_screenshots source-dir}"
 prefix="${CORVANE_PATH_PREFIX:-}"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$exe" "$prefix$src" "$prefix$out"
+# The source folder is the current one: under Wine a path beyond Latin-1 would
+# not reach the program's arguments.
+(cd "$src" && ${CORVANE_LAUNCHER:+"$CORVANE_LAUNCHER"} "$exe" . "$prefix$out")
 python3 "$src/tools/same_pictures.py" "$src/docs" "$out" page1.png page2.png error.png

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, but
-# only those that are missing, so a prepared machine starts at once.
+# only those that are missing, so a prepared machine starts at once. Only that
+# install needs root: a normal user is asked through sudo, and without sudo the
+# script stops naming the command to run as root.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgl-dev libgl1-mesa-dri
       libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps xclip python3
@@ -10,15 +12,18 @@ missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-# A locale with a decimal comma, so the tests can show that numbers read and
-# write the same whatever the user's locale says.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" = 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "deps: packages are missing and there is no sudo to install them; as root run:" \
+    "apt-get update && ${install[*]}" >&2
+  exit 1
 fi
+echo "Installing${as_root:+ through sudo}: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

@@ -70,7 +70,7 @@ done_stage
 seed="${CORVANE_TEST_SEED:-$(( RANDOM % 99999 + 1 ))}"
 begin "shuffled suites (seed $seed: CORVANE_TEST_SEED=$seed repeats the order)" shuffled
 for suite in build/ci/*_tests; do
-  run env -C build/ci CORVANE_SOURCE_DIR="$PWD" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
+  run env -C build/ci CORVANE_SOURCE_DIR="$PWD" CORVANE_COMMA_LOCALE="$PWD/build/ci/locale" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
     "./$(basename "$suite")" --gtest_brief=1
 done
 done_stage

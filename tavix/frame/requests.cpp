@@ -32,7 +32,8 @@ void tavix_serve_request(TAVIX_DIALOG& tavix_vals) {
     switch (kind) {
     case kTavixRequestColour: {
         if (svc.pickcolor == nullptr) return;
-        const int old = string_to_int(string_substring(Tavix_get_Str(id_Str, "TEXT"), 5, 64));
+        constexpr int kPrefix = static_cast<int>(std::char_traits<char>::length(kTavixColourCaption));
+        const int old = string_to_int(string_substring(Tavix_get_Str(id_Str, "TEXT"), kPrefix, 64));
         const int c = svc.pickcolor(old);
         if (!asking_widget_exists(id_Str)) return;
         Tavix_set(id_Str, "TEXT", tavix_colour_caption_Str(c));

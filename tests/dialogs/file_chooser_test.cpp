@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
+#include "support/current_folder.h"
 #include "support/golden.h"
 #include "support/platform_facts.h"
 #include "support/tavix_test.h"
@@ -52,7 +53,6 @@ class FileChooser : public TavixTest {
 protected:
     void SetUp() override {
         TavixTest::SetUp();
-        outer_ = current_dir();
         made_ = platform_facts::make_temp_dir("corvane_chooser_");
         ASSERT_FALSE(made_.empty());
         fs::create_directory(made_ + "/alpha");
@@ -68,7 +68,7 @@ protected:
         Tavix_pushdialog(0, 0, 320, 240, 0);  // the application's dialog beneath
     }
     void TearDown() override {
-        set_current_dir(outer_);
+        kept_.restore();
         if (!made_.empty()) fs::remove_all(made_);
         TavixTest::TearDown();
     }
@@ -78,7 +78,7 @@ protected:
         s.click("ls_dir").at_depth(3).click_item("lst", item).at_depth(2);
     }
 
-    std::string outer_;
+    KeptCurrentFolder kept_;
     std::string made_;
     std::string root_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/dialog_script.h"
+#include "support/current_folder.h"
 #include "support/platform_facts.h"
 #include "support/tavix_test.h"
 #include "tavix/dialogs/dialogs.h"
@@ -102,7 +103,7 @@ TEST_F(Requests, TextFieldsOpenTheInputDialogForTheirKind) {
 }
 
 TEST_F(Requests, FileFieldTakesTheChosenPathAndKeepsItOnCancel) {
-    const std::string outer = current_dir();
+    const KeptCurrentFolder kept;
     const std::string dir = platform_facts::make_temp_dir("corvane_request_");
     ASSERT_FALSE(dir.empty());
     std::ofstream(dir + "/notes.txt") << "n";
@@ -126,7 +127,7 @@ TEST_F(Requests, FileFieldTakesTheChosenPathAndKeepsItOnCancel) {
     EXPECT_EQ(Tavix_get_Str("ff", "TEXT"), root + "notes.txt");
     EXPECT_EQ(current_dir(), root);
 
-    set_current_dir(outer);
+    kept.restore();
     std::filesystem::remove_all(dir);
 }
 

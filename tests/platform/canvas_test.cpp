@@ -9,6 +9,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/source_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -291,7 +292,7 @@ TEST_F(Canvas, SpriteLoadedFromPngKeepsItsTransparency) {
     // Glyph-like image: the font image is black on transparent.
     headless::reset(64, 48);
     draw_rect(0, 0, 64, 48, kWhite);
-    ASSERT_TRUE(load_sprite(3, std::string(CORVANE_SOURCE_DIR) + "/Media/smalfont.png"));
+    ASSERT_TRUE(load_sprite(3, source_files::path("Media/smalfont.png")));
     draw_sprite(3, 0, 0);
     EXPECT_EQ(headless::pixel(0, 0), kWhite) << "transparent pixels leave the canvas alone";
     EXPECT_FALSE(pixels_of(0).empty()) << "the glyphs are black";

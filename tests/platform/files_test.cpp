@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/current_folder.h"
 #include "support/platform_facts.h"
 
 #ifdef _WIN32
@@ -52,13 +53,12 @@ bool make_symlink(const std::string& target, const std::string& link, bool to_di
 class TempDir : public testing::Test {
 protected:
     void SetUp() override {
-        old_ = current_dir();
         dir_ = platform_facts::make_temp_dir("corvane_files_");
         ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(set_current_dir(dir_), 1);
     }
     void TearDown() override {
-        set_current_dir(old_);
+        kept_.restore();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -71,7 +71,8 @@ protected:
         EXPECT_EQ(static_cast<int>(v.size()), n);
         return v;
     }
-    std::string old_, dir_;
+    KeptCurrentFolder kept_;
+    std::string dir_;
 };
 
 TEST_F(TempDir, CurrentDirEndsWithSlashAndFollowsChanges) {

@@ -8,11 +8,13 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/rgba_png.h"
+#include "tests/support/source_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-const std::string kFontFile = std::string(CORVANE_SOURCE_DIR) + "/Media/smalfont.png";
+// Asked for in the tests, not at start: a copy, where one is made, belongs to the test process.
+std::string font_file() { return source_files::path("Media/smalfont.png"); }
 
 class Font : public ::testing::Test {
 protected:
@@ -85,7 +87,7 @@ TEST_F(Font, BuiltInFontAndSmalfontPngAreTheSameGlyphs) {
     std::vector<int> builtin_widths;
     for (int c = 0; c < 256; ++c) builtin_widths.push_back(text_width(std::string(1, static_cast<char>(c)), 1));
 
-    ASSERT_TRUE(load_font(kFontFile, 5));
+    ASSERT_TRUE(load_font(font_file(), 5));
     set_font(5);
     double dw = 0, dh = 0;
     font_size_double(dw, dh);
@@ -99,7 +101,7 @@ TEST_F(Font, BuiltInFontAndSmalfontPngAreTheSameGlyphs) {
 }
 
 TEST_F(Font, ConverterTextsFitTheirFields) {
-    ASSERT_TRUE(load_font(kFontFile, 0));
+    ASSERT_TRUE(load_font(font_file(), 0));
     set_font(0);
     EXPECT_LE(text_width("  2451545.000000", 1), 120);
     EXPECT_LE(text_width("Convert To Modified Julian Date value", 1), 298);
@@ -107,14 +109,14 @@ TEST_F(Font, ConverterTextsFitTheirFields) {
 }
 
 TEST_F(Font, UnreadableFileLoadsTheBuiltInFont) {
-    EXPECT_FALSE(load_font(kFontFile + ".missing", 3));
+    EXPECT_FALSE(load_font(font_file() + ".missing", 3));
     set_font(3);
     int w = 0, h = 0;
     font_size(w, h);
     EXPECT_EQ(w, 8);
     EXPECT_EQ(h, 13);
     EXPECT_EQ(text_width("Hi,", 1), 18);
-    EXPECT_FALSE(load_font(kFontFile, 32)) << "32 slots";
+    EXPECT_FALSE(load_font(font_file(), 32)) << "32 slots";
     set_font(31);   // an empty slot measures as the built-in font, never 0
     font_size(w, h);
     EXPECT_EQ(w, 8);

@@ -55,9 +55,9 @@ TEST_F(LocaleEnv, KeysAreCaseBlindAndUnknownKeysHaveNoData) {
 TEST_F(LocaleEnv, TheUsersLanguageComesFromTheSystem) {
     const char* want = std::getenv("CORVANE_EXPECT_LOCALE");
     if (!want || !*want) GTEST_SKIP() << "no user locale given (CORVANE_EXPECT_LOCALE)";
-    if (!kFacts.locale_from_env) {
-        EXPECT_EQ(query_platform("LOCALE"), want);
-    }
+    // Where the environment decides, this fixture has just cleared it.
+    if (!kFacts.locale_from_env) GTEST_SKIP() << "the language follows LC_ALL, LC_MESSAGES and LANG here";
+    EXPECT_EQ(query_platform("LOCALE"), want);
 }
 
 TEST(LocaleName, TheLanguageIsTheFirstTwoLettersOfTheSystemsName) {

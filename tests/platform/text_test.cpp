@@ -2,12 +2,14 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdlib>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "platform/text.h"
+#include "support/platform_facts.h"
 
 namespace {
 
@@ -146,16 +148,27 @@ TEST(NumberText, ToDoubleReadsDecimalWithExponentOnly) {
 }
 
 TEST(NumberText, IgnoresTheProcessLocale) {
-    // A locale with a decimal comma, when the machine has one; "C" otherwise.
+    // A locale with a decimal comma: the one the test run made for it, whose
+    // folder CORVANE_COMMA_LOCALE names and which must then be there; else the
+    // machine's, when it has one; "C" otherwise.
+    const char* made = std::getenv("CORVANE_COMMA_LOCALE");
+    const bool promised = made != nullptr && *made != '\0';
+    const char* old_path = std::getenv("LOCPATH");
+    const std::string saved_path = old_path ? old_path : "";
+    if (promised) platform_facts::set_env("LOCPATH", made);  // read by each setlocale
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
     bool comma = false;
     for (const char* name : {"de_DE.UTF-8", "de-DE", "German_Germany.1252"})
-        if (!comma) comma = std::setlocale(LC_ALL, name) != nullptr;
+        if (!comma) comma = std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',';
     EXPECT_EQ(string_to_double("1.5"), 1.5);
     EXPECT_EQ(string_from_double(1.5), "1.5");
     EXPECT_EQ(format_fixed(0, 2, 1.5), "1.50");
     std::setlocale(LC_ALL, saved.c_str());
+    platform_facts::set_env("LOCPATH", old_path ? saved_path.c_str() : nullptr);
+    if (promised) {
+        ASSERT_TRUE(comma) << "no de_DE.UTF-8 with a decimal comma in " << made << " (CORVANE_COMMA_LOCALE)";
+    }
     if (!comma) GTEST_SKIP() << "no de_DE locale installed; checked under the current one only";
 }
 

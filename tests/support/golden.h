@@ -21,11 +21,8 @@
 
 #include "platform/canvas.h"
 #include "platform/headless.h"
+#include "support/source_files.h"
 #include "support/temp_folder.h"
-
-#ifndef CORVANE_SOURCE_DIR
-#define CORVANE_SOURCE_DIR "."
-#endif
 
 namespace golden {
 
@@ -33,8 +30,11 @@ namespace golden {
 // (what a modal dialog's loop showed).
 enum class Source { canvas, presented };
 
+inline std::string relative_path_of(const std::string& dir, const std::string& name) {
+    return "tests/" + dir + "/golden/" + name + ".png";
+}
 inline std::string path_of(const std::string& dir, const std::string& name) {
-    return std::string(CORVANE_SOURCE_DIR) + "/tests/" + dir + "/golden/" + name + ".png";
+    return source_files::path(relative_path_of(dir, name));
 }
 
 // The image as 0xBBGGRR pixels; false when it cannot be read.
@@ -57,7 +57,8 @@ inline std::string mismatch(const std::string& dir, const std::string& name, Sou
     const std::string golden = path_of(dir, name);
     if (update_requested()) {
         std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        if (!headless::save_png(golden, presented)) return "could not write " + golden;
+        if (!headless::save_png(golden, presented) || !source_files::store(relative_path_of(dir, name)))
+            return "could not write " + golden;
         std::printf("golden image written: %s\n", golden.c_str());
         return "";
     }

@@ -27,15 +27,12 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "support/rgba_png.h"
+#include "support/source_files.h"
 #include "support/tavix_reset.h"
 #include "support/temp_folder.h"
 #include "tavix/frame/frame.h"
 #include "tavix/model/model.h"
 #include "tavix/model/records.h"
-
-#ifndef CORVANE_SOURCE_DIR
-#define CORVANE_SOURCE_DIR "."
-#endif
 
 class TavixTest : public ::testing::Test {
 protected:
@@ -53,7 +50,7 @@ protected:
         set_font(0);
     }
 
-    static std::string font_path() { return std::string(CORVANE_SOURCE_DIR) + "/Media/smalfont.png"; }
+    static std::string font_path() { return source_files::path("Media/smalfont.png"); }
 
     // One turn of a main loop: the whole stack shown, then the frame presented
     // (the clock advances by 1000/60 ms, the canvas starts the next frame black).
