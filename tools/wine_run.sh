@@ -3,8 +3,6 @@
 # default build/wineprefix), quietly. Start the prefix first with
 # tools/wine_prefix.sh so that Wine's services don't hold the caller's output.
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-export WINEPREFIX="${WINEPREFIX:-$here/../build/wineprefix}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# shellcheck source=wine_env.bash
+source "$(dirname "${BASH_SOURCE[0]}")/wine_env.bash"
 exec wine "$@"
