@@ -31,8 +31,8 @@ struct TAVIX_ITEM_INDEX {
 
 // The key repeat's memory of one key.
 struct TAVIX_KEY_ACTED {
-    bool held = false;  // acted, and down at every look since
-    double ms = 0;      // when it last acted
+    bool down_since_acting = false;  // acted, and down at every look since
+    double ms = 0;                   // when it last acted
 };
 
 struct TAVIX_RUNTIME {

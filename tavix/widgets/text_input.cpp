@@ -3,7 +3,7 @@
 // injected text (the dialog's INKEY), typed characters and keys by scan code.
 //
 // One key repeat serves every field: a held key acts once, then again in the
-// first frame after 150 ms since it last acted.
+// first frame after 150 ms since it last acted, each key on its own time.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -110,51 +110,31 @@ void select_with_mouse(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 }
 
 // The editing keys that are down (as `down` tells) into k; Home and End move
-// the caret the line search starts from. Returns the key that acted, for the
-// repeat (0: none).
-template <class DOWN>
-int read_keys_down(const DOWN& down, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
+// the caret the line search starts from. `acted` is told every editing key
+// that acted, for its repeat.
+template <class DOWN, class ACTED>
+void read_keys_down(const DOWN& down, const ACTED& acted, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
     // A key down with the modifier its editing press needs (C and V: Ctrl).
-    auto pressed = [&](int scancode) { return down(scancode) && editing_key_press(scancode, down(kKeyLeftCtrl)); };
-    int lastkey = 0;
-    if (pressed(kKeyDown)) {
-        k.ykey += 1;
-        if (k.ykey > 0) lastkey = kKeyDown;
-    }
-    if (pressed(kKeyUp)) {
-        k.ykey -= 1;
-        if (k.ykey < 0) lastkey = kKeyUp;
-    }
-    if (pressed(kKeyLeft)) {
-        k.xkey -= 1;
-        if (k.xkey < 0) lastkey = kKeyLeft;
-    }
-    if (pressed(kKeyRight)) {
-        k.xkey += 1;
-        if (k.xkey > 0) lastkey = kKeyRight;
-    }
-    if (pressed(kKeyDelete)) {
-        k.del = 1;
-        lastkey = kKeyDelete;
-    }
+    auto pressed = [&](int scancode) {
+        if (!down(scancode) || !editing_key_press(scancode, down(kKeyLeftCtrl))) return false;
+        acted(scancode);
+        return true;
+    };
+    if (pressed(kKeyDown)) k.ykey += 1;
+    if (pressed(kKeyUp)) k.ykey -= 1;
+    if (pressed(kKeyLeft)) k.xkey -= 1;
+    if (pressed(kKeyRight)) k.xkey += 1;
+    if (pressed(kKeyDelete)) k.del = 1;
     if (pressed(kKeyTab)) {
         k.tab = 1;
         // One blank, filled in rather than copied from a literal: GCC 12 at
         // -O3 takes that copy for an overlapping one (-Wrestrict).
         k.a_Str.assign(1, ' ');
-        lastkey = kKeyTab;
     }
     if (pressed(kKeyBackspace)) k.backsp = 1;
-    if (k.backsp) lastkey = kKeyBackspace;
     if (down(kKeyLeftShift) || down(kKeyRightShift)) k.shift = 1;
-    if (pressed(kKeyC)) {
-        k.copy = 1;
-        lastkey = kKeyLeftCtrl;
-    }
-    if (pressed(kKeyV)) {
-        k.paste = 1;
-        lastkey = kKeyLeftCtrl;
-    }
+    if (pressed(kKeyC)) k.copy = 1;
+    if (pressed(kKeyV)) k.paste = 1;
     if (pressed(kKeyHome)) {
         wdg.caretx = 0;
         k.seek_dx = 0;
@@ -164,7 +144,6 @@ int read_keys_down(const DOWN& down, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int
             wdg.carety += ty;
             k.ykey = -1;
         }
-        lastkey = kKeyHome;
     }
     if (pressed(kKeyEnd)) {
         wdg.caretx = wdg.width;
@@ -176,60 +155,70 @@ int read_keys_down(const DOWN& down, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int
             k.ykey = -1;
             k.end_of_line = 1;
         }
-        lastkey = kKeyEnd;
     }
-    return lastkey;
 }
 
-// Whether a held key acted less than kRepeatMs ago, so that no held key may
-// act yet. Keys let go since they acted are forgotten here.
-bool held_key_waits(TAVIX_RUNTIME& rt, double now) {
-    bool waits = false;
+// Keys let go since they acted are forgotten: their next press acts at once.
+void forget_released_keys(TAVIX_RUNTIME& rt) {
     for (int scancode = 0; scancode < static_cast<int>(std::size(rt.keys_acted)); ++scancode) {
         TAVIX_KEY_ACTED& acted = rt.keys_acted[scancode];
-        if (!acted.held) continue;
-        if (key_down(scancode) == 0)
-            acted = TAVIX_KEY_ACTED{};
-        else if (now - acted.ms <= kRepeatMs)
-            waits = true;
+        if (acted.down_since_acting && key_down(scancode) == 0) acted = TAVIX_KEY_ACTED{};
     }
-    return waits;
+}
+
+// Whether a held key is due to act: it has not acted since it went down, or it
+// last acted more than kRepeatMs ago. Other keys do not count.
+bool repeat_due(const TAVIX_RUNTIME& rt, int scancode, double now) {
+    const TAVIX_KEY_ACTED& acted = rt.keys_acted[scancode];
+    return !acted.down_since_acting || now - acted.ms > kRepeatMs;
 }
 
 // Reads the editing keys of the focused field. The key repeat lives here: a
 // held key acts once, then again in the first frame kRepeatMs after it last
-// acted. Each key keeps its own time: a key tapped while another is held acts
-// on its press, and the held one still waits out its own time (typists roll
-// keys over). Home and End move the caret the line search starts from.
+// acted. Each key keeps its own time, so its frames are the same whether or
+// not other editing keys are held meanwhile: a key tapped while another is
+// held acts on its press, the held one still acts on its own time (typists
+// roll keys over), and two held keys each repeat at their own pace. Home and
+// End move the caret the line search starts from.
 EditKeys read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
     TAVIX_RUNTIME& rt = tavix_runtime;
     EditKeys k;
     const double now = timer_ms();
-    bool held_wait = held_key_waits(rt, now);
+    forget_released_keys(rt);
 
     // Typed characters and key presses come from the platform's input stream
     // in the order the user made them, one stroke a call: a key press at the
     // front acts now, even when the key is up again by this frame; one that
     // waits behind typed characters holds every key back until they are taken.
-    // With no press waiting, held keys act by the repeat rule.
+    // With no press waiting, held keys act by the repeat rule, beside the
+    // press taken now; injected text lets every held key act.
     int stroke_key = 0, stroke_shift = 0, stroke_ctrl = 0;
+    bool inkey = false;
     if (!tavix_vals.inkey_Str.empty()) {
         k.a_Str = tavix_vals.inkey_Str;
         tavix_vals.inkey_Str = "";
-        held_wait = false;
+        inkey = true;
         debug_output("tavix_inpkey: " + k.a_Str + "\n");
     } else {
         stroke_key = read_key_press(stroke_shift, stroke_ctrl);
         if (stroke_key == 0) k.a_Str = read_typed_char();
         if (!k.a_Str.empty()) debug_output("INKEY: " + k.a_Str + "\n");
     }
+    const bool held_keys_act = key_press_waiting() == 0;
+    // A press carries the modifiers it was made with; held keys due to repeat
+    // act beside it.
     auto down = [&](int scancode) {
-        if (stroke_key == 0) return key_down(scancode) != 0;
-        if (scancode == kKeyLeftShift) return stroke_shift != 0;
-        if (scancode == kKeyLeftCtrl) return stroke_ctrl != 0;
-        return scancode == stroke_key;
+        if (stroke_key != 0) {
+            if (scancode == kKeyLeftShift) return stroke_shift != 0;
+            if (scancode == kKeyRightShift) return false;
+            if (scancode == kKeyLeftCtrl) return stroke_ctrl != 0;
+            if (scancode == stroke_key) return true;
+        }
+        if (scancode == kKeyLeftShift || scancode == kKeyRightShift || scancode == kKeyLeftCtrl)
+            return key_down(scancode) != 0;
+        return held_keys_act && key_down(scancode) != 0 && (inkey || repeat_due(rt, scancode, now));
     };
-    const bool examine = stroke_key != 0 || (key_press_waiting() == 0 && !held_wait);
+    auto acted = [&](int scancode) { rt.keys_acted[scancode] = TAVIX_KEY_ACTED{true, std::trunc(now)}; };
 
     k.seek_dx = tx / 2;
     if (k.a_Str == "\x09") k.a_Str = "";
@@ -237,10 +226,9 @@ EditKeys read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, 
         k.a_Str = "";
         k.backsp = 1;
     }
-    if (!examine) return k;
+    if (stroke_key == 0 && !held_keys_act) return k;
 
-    const int acted = read_keys_down(down, k, wdg, ty, bSingleText);
-    if (acted != 0) rt.keys_acted[acted] = TAVIX_KEY_ACTED{true, std::trunc(now)};
+    read_keys_down(down, acted, k, wdg, ty, bSingleText);
     // A paste comes from the press of V only: held down, Ctrl+V pastes once
     // and not again with the key repeat.
     if (stroke_key != kKeyV) k.paste = 0;

@@ -4,6 +4,8 @@
 // automatic input request and keeping the caret in view.
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tavix/frame/registry.h"
@@ -362,6 +364,104 @@ TEST_P(Rollover, EachKeyActsOnceOnItsPress) {
 
 INSTANTIATE_TEST_SUITE_P(KeyRollover, Rollover, ::testing::ValuesIn(kRolloverCases),
                          [](const ::testing::TestParamInfo<RolloverCase>& i) { return std::string(i.param.name); });
+
+// Two editing keys held at once: each keeps its own repeat, so a key acts in
+// the frames it acts in when held alone, whenever the other goes down and up.
+// The first key of a pair moves the caret and is held from frame 0 to 40; the
+// second deletes and is held over the span of the case. A frame shows which
+// of them acted: a deletion shortens the text, and the caret moves by the sum
+// of both keys' steps (Backspace's included).
+struct KeyPair {
+    const char* name;
+    int move, erase;
+};
+const KeyPair kKeyPairs[] = {{"LeftDelete", kKeyLeft, kKeyDelete},
+                             {"LeftBackspace", kKeyLeft, kKeyBackspace},
+                             {"RightBackspace", kKeyRight, kKeyBackspace},
+                             {"RightDelete", kKeyRight, kKeyDelete}};
+std::ostream& operator<<(std::ostream& os, const KeyPair& p) { return os << p.name; }
+
+struct Span {
+    int down, up;  // pressed before frame `down`, released before frame `up`
+};
+std::ostream& operator<<(std::ostream& os, const Span& s) { return os << s.down << ".." << s.up; }
+// Held alone, the first key acts in frames 0, 10, 19, 28 and 37: the second
+// goes down right after it, in one of its repeat frames, or between them.
+const Span kSecondSpans[] = {{1, 2}, {1, 12}, {5, 31}, {10, 11}, {10, 25}, {19, 41}};
+constexpr Span kFirstSpan = {0, 40};
+constexpr Span kNotHeld = {-1, -1};
+
+class HeldPair : public TextWidgetTest, public ::testing::WithParamInterface<std::tuple<KeyPair, Span>> {
+protected:
+    struct Acting {
+        std::vector<int> move, erase;  // the frames each key acted in
+    };
+
+    // A fresh toolkit, so that every run starts on the same clock.
+    static Acting run(const KeyPair& keys, Span move, Span erase) {
+        tavix_test_reset();
+        Tavix_pushdialog(0, 0, 320, 240, 0);
+        Tavix_singletext("f", std::string(60, 'x'), 250);
+        frames(2);
+        focus_with_selection("f", 30, 30);
+        const int move_step = keys.move == kKeyLeft ? -1 : 1;
+        const int erase_step = keys.erase == kKeyBackspace ? -1 : 0;
+        Acting acting;
+        for (int f = 0; f <= std::max(move.up, erase.up); ++f) {
+            for (const auto& [key, span] : {std::pair{keys.move, move}, std::pair{keys.erase, erase}}) {
+                if (f == span.down) {
+                    headless::set_key(key, true);
+                    headless::press_key(key);
+                }
+                if (f == span.up) headless::set_key(key, false);
+            }
+            const int caret = at("f", "SELEND");
+            const size_t len = text("f").size();
+            frame();
+            const bool erased = text("f").size() + 1 == len;
+            const int moved = at("f", "SELEND") - caret - (erased ? erase_step : 0);
+            EXPECT_TRUE(text("f").size() == len || erased) << "frame " << f;
+            EXPECT_TRUE(moved == 0 || moved == move_step) << "frame " << f;
+            if (moved != 0) acting.move.push_back(f);
+            if (erased) acting.erase.push_back(f);
+        }
+        return acting;
+    }
+};
+
+TEST_P(HeldPair, EachKeyActsAsWhenHeldAlone) {
+    const auto& [keys, second] = GetParam();
+    const Acting move_alone = run(keys, kFirstSpan, kNotHeld);
+    ASSERT_EQ(move_alone.move, (std::vector<int>{0, 10, 19, 28, 37}));
+    const Acting erase_alone = run(keys, kNotHeld, second);
+    const Acting both = run(keys, kFirstSpan, second);
+    EXPECT_EQ(both.move, move_alone.move);
+    EXPECT_EQ(both.erase, erase_alone.erase);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoKeys, HeldPair,
+                         ::testing::Combine(::testing::ValuesIn(kKeyPairs), ::testing::ValuesIn(kSecondSpans)),
+                         [](const ::testing::TestParamInfo<std::tuple<KeyPair, Span>>& i) {
+                             const Span span = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param).name) + "_" + std::to_string(span.down) + "to" +
+                                    std::to_string(span.up);
+                         });
+
+// A key press that waits behind typed characters acts in its turn, and once,
+// though the key is held down while it waits.
+TEST_F(TextInputTest, HeldKeyPressedAfterTypingActsInItsTurn) {
+    Tavix_singletext("f", "abcd", 200);
+    frames(2);
+    focus_with_selection("f", 0, 0);
+    headless::type_text("xy");
+    headless::set_key(kKeyDelete, true);
+    headless::press_key(kKeyDelete);
+    frames(4);
+    headless::set_key(kKeyDelete, false);
+    frame();
+    EXPECT_EQ(text("f"), "xybcd");
+    EXPECT_EQ(at("f", "SELEND"), 2);
+}
 
 // Ctrl+C copies the selection, whichever end it started from and also from a
 // read-only field, and leaves the field as it was; without a selection the
