@@ -81,6 +81,14 @@ std::string current_dir() { return os::current_dir(); }
 
 int set_current_dir(const std::string& path) { return os::set_current_dir(path) ? 1 : 0; }
 
+std::string enter_named_dir() { return os::enter_named_dir(); }
+
+HeldDir::HeldDir() : hold_(os::hold_current_dir()) {}
+
+HeldDir::~HeldDir() { os::release_dir_hold(hold_); }
+
+int HeldDir::enter() const { return os::enter_held_dir(hold_) ? 1 : 0; }
+
 int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files) {
     names.reset_size(0);
     num_dirs = 0;

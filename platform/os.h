@@ -22,6 +22,20 @@ ProgramFolder enter_program_folder();
 std::string current_dir();
 bool set_current_dir(const std::string& path);
 
+// When the current folder has no path in our texts (a name beyond Latin-1, a
+// folder removed while current), makes the nearest folder above it that has
+// one current, at worst the root. Returns current_dir() then; "" only when no
+// such folder could be entered.
+std::string enter_named_dir();
+
+// The current folder as the system itself holds it, so that it can be made
+// current again even when no text of ours names it: -1 when it can't be held.
+// Each hold is released once.
+using DirHold = std::intptr_t;
+DirHold hold_current_dir();
+bool enter_held_dir(DirHold hold);
+void release_dir_hold(DirHold hold);
+
 struct DirEntry {
     std::string name;
     bool is_dir = false;

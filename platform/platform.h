@@ -7,6 +7,7 @@
 // (platform/headless.h) lets tests read it, so tests see the pixels a user sees.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/list.h"
@@ -118,6 +119,23 @@ double timer_ms();  // since start, never negative
 // ---- Files and directories ("/" separators) ------------------------------------
 std::string current_dir();                     // with a trailing "/"
 int set_current_dir(const std::string& path);  // 1 done, 0 failed
+// When no text of ours names the current directory (a name beyond Latin-1, a
+// folder removed while current), makes the nearest directory above it that
+// has one current, at worst the root. Returns current_dir() then.
+std::string enter_named_dir();
+// The current directory as the system itself holds it: enter() makes it
+// current again even when no text of ours names it. Held until destroyed.
+class HeldDir {
+public:
+    HeldDir();
+    ~HeldDir();
+    HeldDir(const HeldDir&) = delete;
+    HeldDir& operator=(const HeldDir&) = delete;
+    int enter() const;  // 1 done, 0 failed
+
+private:
+    std::intptr_t hold_;
+};
 // Lists the current directory: every sub-directory ("." and ".." included) first,
 // then every file matching the pattern (";"-separated "*"/"?" patterns), each
 // group sorted by name without regard to case. Returns the total count.

@@ -45,6 +45,31 @@ std::string current_dir() {
 
 bool set_current_dir(const std::string& path) { return usable(path) && ::chdir(path.c_str()) == 0; }
 
+// A folder removed while current still leads to the folder it was in by "..",
+// removed or not, so the walk climbs until a folder has a path again; the
+// root is its own parent and ends it.
+std::string enter_named_dir() {
+    for (;;) {
+        const std::string d = current_dir();
+        if (!d.empty()) return d;
+        struct stat here {};
+        struct stat up {};
+        if (::stat(".", &here) != 0 || ::stat("..", &up) != 0) break;
+        if ((here.st_dev == up.st_dev && here.st_ino == up.st_ino) || ::chdir("..") != 0) break;
+    }
+    return ::chdir("/") == 0 ? current_dir() : std::string();
+}
+
+// A descriptor of the folder: it enters the folder even after it was removed.
+// O_PATH asks for no access, so a folder we may search but not read is held.
+DirHold hold_current_dir() { return ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
+
+bool enter_held_dir(DirHold hold) { return hold >= 0 && ::fchdir(static_cast<int>(hold)) == 0; }
+
+void release_dir_hold(DirHold hold) {
+    if (hold >= 0) ::close(static_cast<int>(hold));
+}
+
 std::vector<DirEntry> list_current_dir() {
     std::vector<DirEntry> entries;
     if (DIR* d = ::opendir(".")) {

@@ -35,6 +35,27 @@ bool from_wide(const wchar_t* w, size_t n, std::string& out) {
     return true;
 }
 
+// The current folder's path as the system spells it; "" when it can't be read.
+std::wstring current_dir_wide() {
+    const DWORD need = GetCurrentDirectoryW(0, nullptr);
+    if (need == 0) return std::wstring();
+    std::vector<wchar_t> buf(need + 1);
+    const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(buf.size()), buf.data());
+    if (n == 0 || n >= buf.size()) return std::wstring();
+    return std::wstring(buf.data(), n);
+}
+
+// The folder above, as the system reads ".." in a path; "" when it gives none.
+std::wstring parent_dir_wide(const std::wstring& dir) {
+    const std::wstring up = dir + L"\\..";
+    const DWORD need = GetFullPathNameW(up.c_str(), 0, nullptr, nullptr);
+    if (need == 0) return std::wstring();
+    std::vector<wchar_t> buf(need + 1);
+    const DWORD n = GetFullPathNameW(up.c_str(), static_cast<DWORD>(buf.size()), buf.data(), nullptr);
+    if (n == 0 || n >= buf.size()) return std::wstring();
+    return std::wstring(buf.data(), n);
+}
+
 std::string with_slash(std::string d) {
     if (!d.empty() && d.back() != '/') d += '/';
     return d;
@@ -81,18 +102,57 @@ ProgramFolder enter_program_folder() {
 }
 
 std::string current_dir() {
-    const DWORD need = GetCurrentDirectoryW(0, nullptr);
-    if (need == 0) return std::string();
-    std::vector<wchar_t> buf(need + 1);
-    const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(buf.size()), buf.data());
+    const std::wstring w = current_dir_wide();
     std::string d;
-    if (n == 0 || n >= buf.size() || !from_wide(buf.data(), n, d)) return std::string();
+    if (w.empty() || !from_wide(w.data(), w.size(), d)) return std::string();
     return with_slash(d);
 }
 
 bool set_current_dir(const std::string& path) {
     std::wstring w;
     return to_wide(path, w) && SetCurrentDirectoryW(w.c_str()) != 0;
+}
+
+// Up the system's own path a folder at a time, the first one whose path is a
+// text of ours and that may be entered; one that may not is passed over.
+// Every step shortens the path, so the walk ends at its root. Where even that
+// has no text of ours (a share named beyond Latin-1), the system drive's root.
+std::string enter_named_dir() {
+    const std::string d = current_dir();
+    if (!d.empty()) return d;
+    std::string named;
+    for (std::wstring dir = current_dir_wide(); !dir.empty();) {
+        const std::wstring up = parent_dir_wide(dir);
+        if (up.empty() || up.size() >= dir.size()) break;
+        dir = up;
+        if (from_wide(dir.data(), dir.size(), named) && SetCurrentDirectoryW(dir.c_str()) != 0) {
+            const std::string entered = current_dir();
+            if (!entered.empty()) return entered;
+        }
+    }
+    wchar_t windows[MAX_PATH];
+    const UINT n = GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    if (n >= 3 && n < MAX_PATH && windows[1] == L':') {
+        const std::wstring root(windows, 3);
+        SetCurrentDirectoryW(root.c_str());
+    }
+    return current_dir();
+}
+
+// The folder's path as the system spells it: a process's current folder can't
+// be removed here, so the path leads back to it.
+DirHold hold_current_dir() {
+    const std::wstring w = current_dir_wide();
+    if (w.empty()) return -1;
+    return reinterpret_cast<DirHold>(new std::wstring(w));
+}
+
+bool enter_held_dir(DirHold hold) {
+    return hold != -1 && SetCurrentDirectoryW(reinterpret_cast<const std::wstring*>(hold)->c_str()) != 0;
+}
+
+void release_dir_hold(DirHold hold) {
+    if (hold != -1) delete reinterpret_cast<std::wstring*>(hold);
 }
 
 std::vector<DirEntry> list_current_dir() {

@@ -43,7 +43,11 @@ void build(Chooser& c) {
     Tavix_set("", "SCALEABLE", "0");
     Tavix_set("", "TEXT", caption_Str());
 
-    const std::string dir_Str = current_dir();
+    // A directory with no path in our texts (a name beyond Latin-1, a folder
+    // removed while current) can't be shown: a name in it joins into no path,
+    // and a sub-folder's path would lead somewhere else. The nearest one above
+    // that has a path is shown instead, and the chooser works from there.
+    const std::string dir_Str = enter_named_dir();
     tavix_split_dir(dir_Str, c.pre_Str, c.bread_Str);
 
     if (c.bBreadcrumbs != 0) {
@@ -53,9 +57,7 @@ void build(Chooser& c) {
     }
 
     if (dir_Str.empty()) {
-        // A folder with no path in our texts (a name beyond Latin-1, or a
-        // removed folder) is unreachable: a name in it joins into no path,
-        // and a sub-folder's path would lead somewhere else. It shows empty.
+        // Not even the root could be entered: nothing here leads anywhere.
         list_reset_size(c.files_Str, 0);
         c.num_dir = 0;
         c.num_file = 0;
@@ -190,7 +192,9 @@ std::string Tavix_pickfile_Str(int bOpen, std::string filterstr_Str, int /*Initi
     c.bOpen = bOpen;
     c.filterstr_Str = filterstr_Str;
 
-    const std::string startdir_Str = current_dir();
+    // Held as the system holds it, so that it is entered again on the way out
+    // even when no text of ours names it.
+    const HeldDir startdir;
     int sw = 0, sh = 0;
     screen_size(sw, sh);
     c.w = min_int(480, sw);
@@ -256,7 +260,7 @@ std::string Tavix_pickfile_Str(int bOpen, std::string filterstr_Str, int /*Initi
     }
 
     Tavix_popdialog();
-    set_current_dir(startdir_Str);
+    startdir.enter();
     return ok ? full_Str : std::string();
 }
 

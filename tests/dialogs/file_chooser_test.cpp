@@ -301,29 +301,52 @@ TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
     EXPECT_FALSE(fs::exists("/" + typed));
 }
 
-// A current folder that has no path in our texts (on Windows, a name beyond
-// Latin-1) is unreachable: a chosen name would join into no path and a
-// sub-folder's path would lead elsewhere, so it shows empty, OK gives nothing,
-// and the folder stays current.
-TEST_F(FileChooser, AFolderWithoutAPathShowsEmpty) {
-    const fs::path far = platform_facts::native_path(made_) / fs::path(u8"\u0141\u00F3d\u017A");
-    fs::create_directories(far / "sub");
-    std::ofstream(far / "notes.txt") << "keep me";
-    fs::current_path(far);
-    if (!current_dir().empty()) GTEST_SKIP() << "every folder name is a path of ours here";
+// A current folder that has no path in our texts can't be shown: a chosen name
+// would join into no path and a sub-folder's path would lead elsewhere. The
+// chooser shows the nearest folder above that has one, here the tree's root,
+// and works from there; on the way out the folder of entry is current again.
+// Starts the chooser where the process is and opens notes.txt in the folder it
+// shows first, which must be the tree's root with its usual listing.
+void expect_root_shown_and_notes_opened(const std::string& root) {
     DialogScript s;
-    std::string files = "not shown", dirs = "not shown";
+    std::string shown, dirs, files;
     s.then([&] {
-         files = Tavix_get_Str("ls_file", "TEXT");
+         shown = current_dir();
          dirs = Tavix_get_Str("ls_dir", "TEXT");
-         Tavix_set("tx_file", "TEXT", "notes.txt");
+         files = Tavix_get_Str("ls_file", "TEXT");
      })
+        .click_item("ls_file", "notes.txt")
         .click("bt_ok");
     s.install();
-    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), "");
-    EXPECT_EQ(files, "");
-    EXPECT_EQ(dirs, "");
+    EXPECT_EQ(Tavix_pickfile_Str(1, "*.*", 0), root + "notes.txt");
+    EXPECT_EQ(shown, root);
+    EXPECT_EQ(dirs, "..|alpha|" + kBetaShown);  // no folder named beyond Latin-1
+    EXPECT_EQ(files, kABShown + "|K\xE4se.txt|notes.txt|readme.md");
+}
+
+// On Windows, a folder named beyond Latin-1 and the one in it.
+TEST_F(FileChooser, AFolderWithoutAPathShowsTheNearestFolderAbove) {
+    const fs::path far = platform_facts::native_path(made_) / fs::path(u8"\u0141\u00F3d\u017A") / "sub";
+    fs::create_directories(far);
+    std::ofstream(far / "notes.txt") << "out of reach";
+    fs::current_path(far);
+    if (!current_dir().empty()) GTEST_SKIP() << "every folder name is a path of ours here";
+    expect_root_shown_and_notes_opened(root_);
     EXPECT_EQ(fs::current_path(), far);
+}
+
+// A folder removed while current, and the one it was in removed too.
+TEST_F(FileChooser, ARemovedFolderShowsTheNearestFolderAbove) {
+    if (kFacts.cwd_pinned) GTEST_SKIP() << kFacts.cwd_pinned;
+    fs::create_directories(made_ + "/gone/deeper");
+    ASSERT_EQ(set_current_dir(made_ + "/gone/deeper"), 1);
+    fs::remove_all(made_ + "/gone");
+    ASSERT_EQ(current_dir(), "");
+    expect_root_shown_and_notes_opened(root_);
+    // Back in the removed folder, two below the tree's root.
+    EXPECT_EQ(current_dir(), "");
+    ASSERT_EQ(set_current_dir("../.."), 1);
+    EXPECT_EQ(current_dir(), root_);
 }
 
 TEST_F(FileChooser, EmptyNameReturnsNothing) {
