@@ -9,8 +9,9 @@
 # more, saying so; a step that fails twice ends the script with the step's
 # name and the tail of the log.
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=wine_env.bash
-source "$(dirname "${BASH_SOURCE[0]}")/wine_env.bash"
+source "$here/wine_env.bash"
 build="$(cd "$here/.." && pwd)/build"
 # The prefix's desktop process must not stay on the caller's display: the
 # window tests' programs, each on a display of its own, would take it for

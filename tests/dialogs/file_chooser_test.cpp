@@ -280,8 +280,8 @@ TEST_F(FileChooser, SaveCheckLeavesTheApplicationsChannelsOpen) {
     }
 }
 
-// Without a current directory (it was removed) a typed name has nothing to
-// be relative to: it must not become a path under the root.
+// Started in a removed folder, the chooser works from the folder above it: a
+// typed name is taken from there and never becomes a path under the root.
 TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
     if (kFacts.cwd_pinned) GTEST_SKIP() << kFacts.cwd_pinned;
     fs::create_directory(made_ + "/gone");
