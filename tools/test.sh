@@ -69,8 +69,9 @@ done_stage
 # next shows up. CORVANE_TEST_SEED=n repeats an order.
 seed="${CORVANE_TEST_SEED:-$(( RANDOM % 99999 + 1 ))}"
 begin "shuffled suites (seed $seed: CORVANE_TEST_SEED=$seed repeats the order)" shuffled
+comma_locale=$(bash tools/comma_locale.sh --where "$PWD/build/ci")
 for suite in build/ci/*_tests; do
-  run env -C build/ci CORVANE_SOURCE_DIR="$PWD" CORVANE_COMMA_LOCALE="$PWD/build/ci/locale" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
+  run env -C build/ci CORVANE_SOURCE_DIR="$PWD" CORVANE_COMMA_LOCALE="$comma_locale" GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed" \
     "./$(basename "$suite")" --gtest_brief=1
 done
 done_stage
