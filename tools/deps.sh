@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, but
-# only those that are missing, so a prepared machine starts at once. Only that
-# install needs root: a normal user is asked through sudo, and without sudo the
-# script stops naming the command to run as root.
+# Installs the Debian packages a command needs, but only those that are
+# missing, so a prepared machine starts at once. Only that install needs root:
+# a normal user is asked through sudo, and without sudo the script stops
+# naming the command to run as root.
+#   deps.sh run     what building and starting the program needs
+#   deps.sh test    that and what the tests, the Windows build and the fuzzers add
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgl-dev libgl1-mesa-dri
-      libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps xclip python3
-      clang clang-format libclang-rt-14-dev locales libstb-dev
-      g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64)
+run_pkgs=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgl-dev libgl1-mesa-dri libx11-dev libstb-dev)
+# Where there is no display the program starts under Xvfb; the tests always
+# start one of their own.
+xvfb_pkgs=(xvfb xauth)
+test_pkgs=(libgtest-dev libgmock-dev googletest libbenchmark-dev xdotool x11-utils x11-apps xclip python3
+           clang clang-format libclang-rt-14-dev locales
+           g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64)
+case "${1:-}" in
+run)
+  pkgs=("${run_pkgs[@]}")
+  [ -n "${DISPLAY:-}" ] || pkgs+=("${xvfb_pkgs[@]}")
+  ;;
+test) pkgs=("${run_pkgs[@]}" "${xvfb_pkgs[@]}" "${test_pkgs[@]}") ;;
+*)
+  echo "usage: $0 run|test" >&2
+  exit 2
+  ;;
+esac
+
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

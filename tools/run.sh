@@ -2,7 +2,7 @@
 # Builds Corvane and starts it. Without a display it runs under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+bash tools/deps.sh run
 cmake --preset release
 cmake --build --preset release --target corvane
 if [ -z "${DISPLAY:-}" ]; then

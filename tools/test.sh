@@ -51,7 +51,7 @@ run() {
 done_stage() { echo "== $stage: $(( SECONDS - stage_start )) s (all so far $(( SECONDS - start )) s)"; }
 
 begin "packages" packages
-run bash tools/deps.sh
+run bash tools/deps.sh test
 done_stage
 
 begin "format" format
