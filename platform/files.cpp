@@ -83,11 +83,15 @@ int set_current_dir(const std::string& path) { return os::set_current_dir(path) 
 
 std::string enter_named_dir() { return os::enter_named_dir(); }
 
-HeldDir::HeldDir() : hold_(os::hold_current_dir()) {}
+HeldDir::HeldDir() : hold_(os::hold_current_dir()), path_(os::current_dir()) {}
 
 HeldDir::~HeldDir() { os::release_dir_hold(hold_); }
 
-int HeldDir::enter() const { return os::enter_held_dir(hold_) ? 1 : 0; }
+// The hold first: on Linux it leads into the very folder, even one removed
+// meanwhile, where the path could lead into another made in its place. The
+// path serves where there is no hold (no descriptor was left for one) or it
+// can't be entered; a folder removed meanwhile isn't found by it either.
+int HeldDir::enter() const { return os::enter_held_dir(hold_) || os::set_current_dir(path_) ? 1 : 0; }
 
 int read_directory(const std::string& pattern, List<std::string>& names, int& num_dirs, int& num_files) {
     names.reset_size(0);

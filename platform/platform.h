@@ -125,6 +125,8 @@ int set_current_dir(const std::string& path);  // 1 done, 0 failed
 std::string enter_named_dir();
 // The current directory as the system itself holds it: enter() makes it
 // current again even when no text of ours names it. Held until destroyed.
+// Where no hold could be made or it can't be entered, enter() takes the
+// directory's path instead, when it had one.
 class HeldDir {
 public:
     HeldDir();
@@ -135,6 +137,7 @@ public:
 
 private:
     std::intptr_t hold_;
+    std::string path_;
 };
 // Lists the current directory: every sub-directory ("." and ".." included) first,
 // then every file matching the pattern (";"-separated "*"/"?" patterns), each

@@ -89,6 +89,13 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     set_tests_properties(${_s}.german_locale PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED comma_locale ENVIRONMENT
       "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8;LOCPATH=${CORVANE_COMMA_LOCALE_DIR};CORVANE_EXPECT_LOCALE=de;CORVANE_SOURCE_DIR=${CORVANE_TEST_SOURCE_DIR}")
   endforeach()
+  # A user named in Latin-1 has a temporary folder named so (C:\Users\J\xF6rg\...):
+  # the tests' own folders in it are reached by the platform's Latin-1 paths.
+  foreach(_s platform_tests dialogs_tests)
+    add_test(NAME ${_s}.latin1_temp COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/latin1_temp.sh $<TARGET_FILE:${_s}>)
+    set_tests_properties(${_s}.latin1_temp PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "CORVANE_SOURCE_DIR=${CORVANE_TEST_SOURCE_DIR};CORVANE_LAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR}")
+  endforeach()
 endif()
 
 # Two runs of one test executable at the same time share no file: those of

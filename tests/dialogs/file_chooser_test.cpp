@@ -9,6 +9,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "dialogs/dialog_script.h"
 #include "support/current_folder.h"
@@ -299,6 +308,128 @@ TEST_F(FileChooser, NoCurrentDirectoryMeansNoPath) {
         EXPECT_TRUE(s.finished());
     }
     EXPECT_FALSE(fs::exists("/" + typed));
+}
+
+// The folder shown removed while the chooser is open: a typed name is relative
+// to nothing, so OK returns nothing in either mode. The names, taken from the
+// root, lead to the tree's notes.txt and to a new file that could be made there.
+TEST_F(FileChooser, ATypedNameInAFolderRemovedWhileShownIsNoPath) {
+    if (kFacts.cwd_pinned) GTEST_SKIP() << kFacts.cwd_pinned;
+    struct Case {
+        int open;
+        const char* pattern;
+        std::string typed;
+    };
+    const std::string from_root = made_.substr(1);
+    const Case cases[] = {{1, "*.*", from_root + "/notes.txt"}, {0, "*.txt", from_root + "/fresh"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        ASSERT_TRUE(platform_facts::make_dir(made_ + "/shown"));
+        const std::set<std::string> before = tree(made_);
+        DialogScript s;
+        std::string shown_after_removal = "not seen";
+        choose_dir(s, "shown");
+        s.until([&] { return current_dir() == root_ + "shown/"; })
+            .then([&] {
+                fs::remove(made_ + "/shown");
+                shown_after_removal = current_dir();
+            })
+            // Set, not typed: longer than the field takes from the keyboard.
+            .then([&] { Tavix_set("tx_file", "TEXT", c.typed); })
+            .click("bt_ok");
+        s.install();
+
+        EXPECT_EQ(Tavix_pickfile_Str(c.open, c.pattern, 0), "");
+        EXPECT_TRUE(s.finished());
+        EXPECT_EQ(shown_after_removal, "");
+        EXPECT_EQ(current_dir(), root_);
+        std::set<std::string> after = tree(made_);
+        after.insert(fs::path(made_ + "/shown").string());
+        EXPECT_EQ(after, before);
+    }
+}
+
+#ifndef _WIN32
+// Every descriptor the process may still open taken, under a limit lowered for
+// the purpose; give_back() (or the end of the scope) closes them and restores
+// the limit.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        if (getrlimit(RLIMIT_NOFILE, &saved_) != 0) return;
+        rlimit low = saved_;
+        if (low.rlim_cur == RLIM_INFINITY || low.rlim_cur > 256) low.rlim_cur = 256;
+        lowered_ = setrlimit(RLIMIT_NOFILE, &low) == 0;
+        if (!lowered_) return;
+        for (;;) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                full_ = errno == EMFILE;
+                break;
+            }
+            fds_.push_back(fd);
+        }
+    }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+    ~NoDescriptorLeft() { give_back(); }
+
+    bool full() const { return full_; }
+    void give_back() {
+        for (const int fd : fds_) ::close(fd);
+        fds_.clear();
+        if (lowered_) setrlimit(RLIMIT_NOFILE, &saved_);
+        lowered_ = false;
+    }
+
+private:
+    rlimit saved_{};
+    bool lowered_ = false;
+    bool full_ = false;
+    std::vector<int> fds_;
+};
+#endif
+
+// The chooser opened with no descriptor left holds no folder of entry; given
+// descriptors back, the user goes elsewhere. On the way out (OK or Cancel) the
+// folder of entry is current again all the same, found by its path.
+TEST_F(FileChooser, WithoutAHoldTheFolderOfEntryIsFoundByItsPath) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows holds the folder of entry by its path, and has no descriptor limit to run out of";
+#else
+    // The path buttons, to list the folder again once descriptors are back.
+    tavix_test_reset(1024, 768);
+    Tavix_pushdialog(0, 0, 1024, 768, 0);
+    List<std::string> parts;
+    const int n = string_split(root_, parts, "/", 1);
+    ASSERT_GE(n, 1);
+    const std::string root_button = "bt_br" + string_from_int(n - 1);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        NoDescriptorLeft none;
+        ASSERT_TRUE(none.full());
+        DialogScript s;
+        std::string listed_first = "not seen";
+        s.then([&] {
+             none.give_back();
+             listed_first = Tavix_get_Str("ls_file", "TEXT");
+         })
+            .click(root_button);
+        choose_dir(s, "alpha");
+        s.until([&] { return current_dir() == root_ + "alpha/"; });
+        if (ok) s.click_item("ls_file", "inner.txt");
+        s.click(ok ? "bt_ok" : "bt_cancel");
+        s.install();
+
+        const std::string r = Tavix_pickfile_Str(1, "*.*", 0);
+
+        none.give_back();
+        EXPECT_TRUE(s.finished());
+        EXPECT_EQ(listed_first, "");  // nothing could be read without a descriptor
+        EXPECT_EQ(r, ok ? root_ + "alpha/inner.txt" : "");
+        EXPECT_EQ(current_dir(), root_);
+    }
+#endif
 }
 
 // A current folder that has no path in our texts can't be shown: a chosen name

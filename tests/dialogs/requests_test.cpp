@@ -106,8 +106,9 @@ TEST_F(Requests, FileFieldTakesTheChosenPathAndKeepsItOnCancel) {
     const KeptCurrentFolder kept;
     const std::string dir = platform_facts::make_temp_dir("corvane_request_");
     ASSERT_FALSE(dir.empty());
-    std::ofstream(dir + "/notes.txt") << "n";
-    std::ofstream(dir + "/readme.md") << "r";
+    // By the system's path: a narrow name would be read in the code page (UTF-8).
+    std::ofstream(platform_facts::native_path(dir + "/notes.txt")) << "n";
+    std::ofstream(platform_facts::native_path(dir + "/readme.md")) << "r";
     ASSERT_EQ(set_current_dir(dir), 1);
     const std::string root = current_dir();
 
@@ -128,7 +129,7 @@ TEST_F(Requests, FileFieldTakesTheChosenPathAndKeepsItOnCancel) {
     EXPECT_EQ(current_dir(), root);
 
     kept.restore();
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(platform_facts::native_path(dir));
 }
 
 }  // namespace

@@ -37,19 +37,35 @@ inline constexpr Facts kFacts{"WIN32", "Windows takes the language from the user
 inline constexpr Facts kFacts{"LINUX", nullptr, "/", "/tmp", nullptr, nullptr, nullptr, nullptr, nullptr};
 #endif
 
-// A new empty folder in the system's temporary folder, "/" separators, no
-// trailing "/"; "" when none could be made.
+// A path as the platform's texts spell it: Latin-1 bytes, "/" separators; ""
+// when a character lies beyond Latin-1. On Windows each UTF-16 unit up to 0xFF
+// is the byte of the same number, as the platform maps names (generic_string()
+// would give UTF-8 there, so a user's temp folder named "J\xF6rg" would lead
+// nowhere).
+inline std::string latin1_path(const std::filesystem::path& p) {
+#ifdef _WIN32
+    std::string s;
+    for (const wchar_t c : p.generic_wstring()) {
+        if (static_cast<unsigned>(c) > 0xFF) return std::string();
+        s.push_back(static_cast<char>(c));
+    }
+    return s;
+#else
+    return p.generic_string();
+#endif
+}
+
+// A new empty folder in the system's temporary folder, spelled as the
+// platform spells it (latin1_path), no trailing "/"; "" when none could be
+// made or the temporary folder has no such spelling.
 inline std::string make_temp_dir(const std::string& prefix) {
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) return std::string();
+    if (ec || latin1_path(base).empty()) return std::string();
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path p = base / (prefix + std::to_string(rd()));
-        if (std::filesystem::create_directory(p, ec) && !ec) {
-            std::string s = p.generic_string();
-            return s;
-        }
+        if (std::filesystem::create_directory(p, ec) && !ec) return latin1_path(p);
     }
     return std::string();
 }
