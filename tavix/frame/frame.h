@@ -21,6 +21,10 @@ void Tavix_setkerning(int kerning);
 // text, or in find mode the character position (a point past the end of a
 // line finds the line break or the blank the line wraps at).
 int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos);
+// Puts the caret's point (caretx, carety) where drawing the text wrapped at wx
+// would put it, drawing nothing: for a key that searches from the caret after
+// another key changed the field in the same frame, before it is drawn again.
+void tavix_place_caret(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int wx);
 
 // ---- Vertical scrollbar ----------------------------------------------------------
 int tavix_handle_scrollbar(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int height);

@@ -46,8 +46,8 @@ struct Pen {
 };
 
 // Draws the character at position cpos with its selection background and,
-// where the caret stands, the caret (whose place the widget keeps).
-void draw_char(TAVIX_WIDGET& wdg, const Pen& pen, char c, int w, int cpos, int caret_pos, int sel_colour) {
+// where the caret stands, the caret.
+void draw_char(const TAVIX_WIDGET& wdg, const Pen& pen, char c, int w, int cpos, int caret_pos, int sel_colour) {
     const int ss = wdg.selstart, se = wdg.selend;
     if ((ss != se && ss <= cpos && cpos < se) || (se <= cpos && cpos < ss)) {
         draw_rect(int_from_wide(pen.cx), int_from_wide(pen.cy), w, pen.line_h, sel_colour);
@@ -58,6 +58,11 @@ void draw_char(TAVIX_WIDGET& wdg, const Pen& pen, char c, int w, int cpos, int c
     if (dim) set_alpha_mode(-0.5);
     draw_rect(int_from_wide(pen.cx - 1), int_from_wide(pen.cy), 2, pen.line_h, gTavixCaretColour);
     if (dim) set_alpha_mode(0);
+}
+
+// The widget keeps the caret's point, the middle of the character it stands
+// before, from the text's origin: where the keys' line search starts.
+void place_caret(TAVIX_WIDGET& wdg, const Pen& pen, int w) {
     wdg.caretx = int_from_wide(pen.cx + w / 2 - pen.x);
     wdg.carety = int_from_wide(pen.cy + pen.line_h / 2 - pen.y);
 }
@@ -72,9 +77,10 @@ long long word_width(const std::string& str_Str, int from, int kerning, int& k) 
     return width;
 }
 
-}  // namespace
-
-int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos) {
+// The one layout pass behind tavix_render_text and tavix_place_caret: drawing
+// places the caret too, `caret_only` places it without drawing.
+int lay_out(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos,
+            bool caret_only) {
     const int kerning = tavix_font_kerning.kerning;
     int cell_w = 0, line_h = 0;
     font_size(cell_w, line_h);
@@ -84,6 +90,7 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
     int caret_pos = -1;
     if (find_pos) {
         do_draw = 0;
+        caret_only = false;
         xseek = x;
         yseek = y;
         x = 0;
@@ -115,6 +122,7 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
         }
 
         if (do_draw) draw_char(wdg, pen, c, w, cpos, caret_pos, sel_colour);
+        if (cpos == caret_pos && (do_draw || caret_only)) place_caret(wdg, pen, w);
 
         if (c == '\n') {
             ++cpos;
@@ -141,4 +149,14 @@ int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y,
 
     if (find_pos) return slen;
     return int_from_wide(cy + line_h - y);
+}
+
+}  // namespace
+
+int tavix_render_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int x, int y, int wx, int do_draw, int find_pos) {
+    return lay_out(tavix_vals, wdg, x, y, wx, do_draw, find_pos, false);
+}
+
+void tavix_place_caret(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int wx) {
+    lay_out(tavix_vals, wdg, 0, 0, wx, 0, 0, true);
 }

@@ -109,33 +109,42 @@ void select_with_mouse(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
     if (b1 == 1) wdg.selend = pos;
 }
 
-// The editing keys that are down (as `down` tells) into k; Home and End move
-// the caret the line search starts from. `acted` is told every editing key
-// that acted, for its repeat.
-template <class DOWN, class ACTED>
-void read_keys_down(const DOWN& down, const ACTED& acted, EditKeys& k, TAVIX_WIDGET& wdg, int ty, int bSingleText) {
-    // A key down with the modifier its editing press needs (C and V: Ctrl).
-    auto pressed = [&](int scancode) {
-        if (!down(scancode) || !editing_key_press(scancode, down(kKeyLeftCtrl))) return false;
-        acted(scancode);
-        return true;
-    };
-    if (pressed(kKeyDown)) k.ykey += 1;
-    if (pressed(kKeyUp)) k.ykey -= 1;
-    if (pressed(kKeyLeft)) k.xkey -= 1;
-    if (pressed(kKeyRight)) k.xkey += 1;
-    if (pressed(kKeyDelete)) k.del = 1;
-    if (pressed(kKeyTab)) {
+// One action of the keyboard: a stroke from the input stream (typed or
+// injected text, or an editing key's press with the modifiers it was made
+// with), or a held editing key that is due, with the modifiers held now.
+struct KeyAction {
+    std::string a_Str;
+    int key = 0;
+    bool shift = false;
+    bool ctrl = false;   // the left Ctrl key, which C and V need
+    bool press = false;  // from the input stream: V pastes on its press only
+};
+
+// What one action does to the field, as EditKeys. Home and End move the caret
+// the line search starts from.
+EditKeys edit_keys_of(const KeyAction& a, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
+    EditKeys k;
+    k.a_Str = a.a_Str;
+    k.shift = a.shift ? 1 : 0;
+    k.seek_dx = tx / 2;
+    if (!editing_key_press(a.key, a.ctrl)) return k;
+    switch (a.key) {
+    case kKeyDown: k.ykey = 1; break;
+    case kKeyUp: k.ykey = -1; break;
+    case kKeyLeft: k.xkey = -1; break;
+    case kKeyRight: k.xkey = 1; break;
+    case kKeyDelete: k.del = 1; break;
+    case kKeyTab:
         k.tab = 1;
         // One blank, filled in rather than copied from a literal: GCC 12 at
         // -O3 takes that copy for an overlapping one (-Wrestrict).
         k.a_Str.assign(1, ' ');
-    }
-    if (pressed(kKeyBackspace)) k.backsp = 1;
-    if (down(kKeyLeftShift) || down(kKeyRightShift)) k.shift = 1;
-    if (pressed(kKeyC)) k.copy = 1;
-    if (pressed(kKeyV)) k.paste = 1;
-    if (pressed(kKeyHome)) {
+        break;
+    case kKeyBackspace: k.backsp = 1; break;
+    case kKeyC: k.copy = 1; break;
+    // Held down, Ctrl+V pastes once and not again with the key repeat.
+    case kKeyV: k.paste = a.press ? 1 : 0; break;
+    case kKeyHome:
         wdg.caretx = 0;
         k.seek_dx = 0;
         if (bSingleText) {
@@ -144,8 +153,8 @@ void read_keys_down(const DOWN& down, const ACTED& acted, EditKeys& k, TAVIX_WID
             wdg.carety += ty;
             k.ykey = -1;
         }
-    }
-    if (pressed(kKeyEnd)) {
+        break;
+    case kKeyEnd:
         wdg.caretx = wdg.width;
         k.seek_dx = 0;
         if (bSingleText) {
@@ -155,7 +164,10 @@ void read_keys_down(const DOWN& down, const ACTED& acted, EditKeys& k, TAVIX_WID
             k.ykey = -1;
             k.end_of_line = 1;
         }
+        break;
+    default: break;
     }
+    return k;
 }
 
 // Keys let go since they acted are forgotten: their next press acts at once.
@@ -173,66 +185,39 @@ bool repeat_due(const TAVIX_RUNTIME& rt, int scancode, double now) {
     return !acted.down_since_acting || now - acted.ms > kRepeatMs;
 }
 
-// Reads the editing keys of the focused field. The key repeat lives here: a
-// held key acts once, then again in the first frame kRepeatMs after it last
-// acted. Each key keeps its own time, so its frames are the same whether or
-// not other editing keys are held meanwhile: a key tapped while another is
-// held acts on its press, the held one still acts on its own time (typists
-// roll keys over), and two held keys each repeat at their own pace. Home and
-// End move the caret the line search starts from.
-EditKeys read_editing_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText) {
-    TAVIX_RUNTIME& rt = tavix_runtime;
-    EditKeys k;
-    const double now = timer_ms();
-    forget_released_keys(rt);
-
-    // Typed characters and key presses come from the platform's input stream
-    // in the order the user made them, one stroke a call: a key press at the
-    // front acts now, even when the key is up again by this frame; one that
-    // waits behind typed characters holds every key back until they are taken.
-    // With no press waiting, held keys act by the repeat rule, beside the
-    // press taken now; injected text lets every held key act.
-    int stroke_key = 0, stroke_shift = 0, stroke_ctrl = 0;
-    bool inkey = false;
+// Takes the next stroke for the focused field: injected text (the dialog's
+// INKEY) before the platform's input stream, which gives typed characters and
+// key presses in the order the user made them, one stroke a call. A key press
+// at the front acts now, even when the key is up again by this frame. A typed
+// backspace byte is Backspace's press; a typed tab byte alone does nothing.
+KeyAction take_stroke(TAVIX_DIALOG& tavix_vals, bool& injected) {
+    KeyAction a;
+    injected = false;
     if (!tavix_vals.inkey_Str.empty()) {
-        k.a_Str = tavix_vals.inkey_Str;
+        a.a_Str = tavix_vals.inkey_Str;
         tavix_vals.inkey_Str = "";
-        inkey = true;
-        debug_output("tavix_inpkey: " + k.a_Str + "\n");
+        injected = true;
+        debug_output("tavix_inpkey: " + a.a_Str + "\n");
     } else {
-        stroke_key = read_key_press(stroke_shift, stroke_ctrl);
-        if (stroke_key == 0) k.a_Str = read_typed_char();
-        if (!k.a_Str.empty()) debug_output("INKEY: " + k.a_Str + "\n");
-    }
-    const bool held_keys_act = key_press_waiting() == 0;
-    // A press carries the modifiers it was made with; held keys due to repeat
-    // act beside it.
-    auto down = [&](int scancode) {
-        if (stroke_key != 0) {
-            if (scancode == kKeyLeftShift) return stroke_shift != 0;
-            if (scancode == kKeyRightShift) return false;
-            if (scancode == kKeyLeftCtrl) return stroke_ctrl != 0;
-            if (scancode == stroke_key) return true;
+        int shift = 0, ctrl = 0;
+        a.key = read_key_press(shift, ctrl);
+        if (a.key != 0) {
+            a.shift = shift != 0;
+            a.ctrl = ctrl != 0;
+            a.press = true;
+            return a;
         }
-        if (scancode == kKeyLeftShift || scancode == kKeyRightShift || scancode == kKeyLeftCtrl)
-            return key_down(scancode) != 0;
-        return held_keys_act && key_down(scancode) != 0 && (inkey || repeat_due(rt, scancode, now));
-    };
-    auto acted = [&](int scancode) { rt.keys_acted[scancode] = TAVIX_KEY_ACTED{true, std::trunc(now)}; };
-
-    k.seek_dx = tx / 2;
-    if (k.a_Str == "\x09") k.a_Str = "";
-    if (k.a_Str == "\x08") {
-        k.a_Str = "";
-        k.backsp = 1;
+        a.a_Str = read_typed_char();
+        if (!a.a_Str.empty()) debug_output("INKEY: " + a.a_Str + "\n");
     }
-    if (stroke_key == 0 && !held_keys_act) return k;
-
-    read_keys_down(down, acted, k, wdg, ty, bSingleText);
-    // A paste comes from the press of V only: held down, Ctrl+V pastes once
-    // and not again with the key repeat.
-    if (stroke_key != kKeyV) k.paste = 0;
-    return k;
+    a.shift = key_down(kKeyLeftShift) != 0 || key_down(kKeyRightShift) != 0;
+    if (a.a_Str == "\x09") a.a_Str = "";
+    if (a.a_Str == "\x08") {
+        a.a_Str = "";
+        a.key = kKeyBackspace;
+        a.press = true;
+    }
+    return a;
 }
 
 // Copying reads the field only, so read-only fields copy too.
@@ -325,6 +310,60 @@ void keep_caret_visible(TAVIX_WIDGET& wdg, int ty) {
     }
 }
 
+// The keyboard's actions in the focused field. The key repeat lives here: a
+// held key acts once, then again in the first frame kRepeatMs after it last
+// acted. Each key keeps its own time, so its frames are the same whether or
+// not other editing keys are held meanwhile: a key tapped while another is
+// held acts on its press, the held one still acts on its own time (typists
+// roll keys over), and two held keys each repeat at their own pace.
+//
+// Two keystrokes are two actions, each acting as it would alone: the stroke
+// taken from the input stream first, then every held key that is due (by
+// scan code), each on the field as the action before it left it. Between two
+// actions the field is brought up to its text as the next frame would find it
+// (its scroll range and the caret's point), since Up, Down, Home and End
+// search from the caret's point and the drawing that places it comes after
+// them.
+void act_on_keys(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int tx, int ty, int bSingleText, int bIsNumber,
+                 int txwidth) {
+    TAVIX_RUNTIME& rt = tavix_runtime;
+    const double now = timer_ms();
+    forget_released_keys(rt);
+
+    bool fresh = true;  // the field as the last frame drew it
+    // Applies one action; an editing key that acts starts its repeat time.
+    auto act = [&](const KeyAction& a) {
+        if (editing_key_press(a.key, a.ctrl)) rt.keys_acted[a.key] = TAVIX_KEY_ACTED{true, std::trunc(now)};
+        if (!fresh) {
+            txwidth = tavix_text_wrap_width(wdg, bSingleText);
+            set_scroll_range(tavix_vals, wdg, bSingleText, ty, txwidth);
+            tavix_place_caret(tavix_vals, wdg, txwidth);
+        }
+        fresh = false;
+        const EditKeys k = edit_keys_of(a, wdg, tx, ty, bSingleText);
+        if (apply_edit(tavix_vals, wdg, k, bSingleText, bIsNumber, ty, txwidth)) keep_caret_visible(wdg, ty);
+    };
+
+    bool injected = false;
+    const KeyAction stroke = take_stroke(tavix_vals, injected);
+    if (stroke.key != 0 || !stroke.a_Str.empty()) act(stroke);
+
+    // A press that waits behind typed characters holds every key back until
+    // they are taken. Injected text lets every held key act, due or not.
+    if (key_press_waiting() != 0) return;
+    const bool shift = key_down(kKeyLeftShift) != 0 || key_down(kKeyRightShift) != 0;
+    const bool ctrl = key_down(kKeyLeftCtrl) != 0;
+    for (int scancode = 0; scancode < static_cast<int>(std::size(rt.keys_acted)); ++scancode) {
+        // The stroke's key acted with its press.
+        if (scancode == stroke.key || !editing_key_press(scancode, ctrl) || key_down(scancode) == 0) continue;
+        if (!injected && !repeat_due(rt, scancode, now)) continue;
+        // Tab may have moved the focus on: the keys still due act in the
+        // field that has it now, when it is handled.
+        if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
+        act(KeyAction{"", scancode, shift, ctrl, false});
+    }
+}
+
 }  // namespace
 
 void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int my, int b1, int b2, int bSingleText,
@@ -345,6 +384,5 @@ void tavix_handle_text(TAVIX_DIALOG& tavix_vals, TAVIX_WIDGET& wdg, int mx, int 
 
     // The keyboard, only for the focused field.
     if (!string_eq(tavix_vals.focus_Str, wdg.id_Str)) return;
-    const EditKeys keys = read_editing_keys(tavix_vals, wdg, tx, ty, bSingleText);
-    if (apply_edit(tavix_vals, wdg, keys, bSingleText, bIsNumber, ty, txwidth)) keep_caret_visible(wdg, ty);
+    act_on_keys(tavix_vals, wdg, tx, ty, bSingleText, bIsNumber, txwidth);
 }

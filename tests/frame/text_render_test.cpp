@@ -112,6 +112,48 @@ TEST_F(TextRenderTest, WrapPointsPlaceEachCharacter) {
     }
 }
 
+// Placing the caret without drawing puts it where drawing puts it, across line
+// breaks and wraps and with kerned glyphs, and draws nothing; an unfocused
+// widget gets no caret.
+TEST_F(TextRenderTest, PlacingTheCaretPutsItWhereDrawingDoes) {
+    struct Case {
+        std::string text;
+        int wx_cells;
+        int index;
+    };
+    const std::vector<Case> cases = {{"abc def", 5, 5}, {"abc def", 7, 5}, {"x ab\ncd", 4, 5}, {"ab\n", 10, 3},
+                                     {"Wil lW iW", 4, 8}, {"abc", 10, 99}};
+    for (const int kerning : {0, 1}) {
+        fresh();
+        Tavix_setkerning(kerning);
+        std::vector<TAVIX_WIDGET> placed;
+        for (const Case& c : cases) {
+            dlg().focus_Str = "t";
+            placed.push_back(widget(c.text, c.index, c.index));
+            tavix_place_caret(dlg(), placed.back(), c.wx_cells * cw);
+        }
+        dlg().focus_Str = "other";
+        TAVIX_WIDGET unfocused = widget("abc", 1, 1);
+        unfocused.caretx = 77;
+        tavix_place_caret(dlg(), unfocused, 10 * cw);
+        EXPECT_EQ(unfocused.caretx, 77);
+        for (int y = 0; y < 240; y += 3)
+            for (int x = 0; x < 320; x += 3) ASSERT_EQ(headless::pixel(x, y), 0u);
+
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            dlg().focus_Str = "t";
+            TAVIX_WIDGET drawn = widget(c.text, c.index, c.index);
+            tavix_render_text(dlg(), drawn, 7, 9, c.wx_cells * cw, 1, 0);
+            const std::string what = "\"" + c.text + "\" index " + std::to_string(c.index) + " kerning " +
+                                     std::to_string(kerning);
+            EXPECT_EQ(placed[i].caretx, drawn.caretx) << what;
+            EXPECT_EQ(placed[i].carety, drawn.carety) << what;
+            EXPECT_EQ(placed[i].selend, drawn.selend) << what;
+        }
+    }
+}
+
 TEST_F(TextRenderTest, FindModeGivesTheCharacterUnderAPoint) {
     const int reach = static_cast<int>(1.5 * cw);  // a point this far right still finds the first cell
     struct Case {

@@ -305,6 +305,13 @@ TEST_F(TextInputTest, HeldKeyRepeatsAfter150ms) {
     EXPECT_EQ(text("f"), "aXbcdefghijklmnop");
 }
 
+// A key goes down as the window backend reports it, with its press in the
+// input stream; going up, it is only let go.
+void hold(int key, bool down) {
+    headless::set_key(key, down);
+    if (down) headless::press_key(key);
+}
+
 // Key rollover: an editing key held while another is tapped. The held key acts
 // once, then again only 150 ms after it last acted; the tapped key acts once
 // on its press and neither resets that time nor lets the held key act early.
@@ -343,10 +350,6 @@ TEST_P(Rollover, EachKeyActsOnceOnItsPress) {
     Tavix_singletext("g", "", 200);
     frames(2);
     focus_with_selection("f", c.caret, c.caret);
-    auto hold = [](int key, bool down) {
-        headless::set_key(key, down);
-        if (down) headless::press_key(key);
-    };
     hold(c.held, true);
     for (int f = 0; f < std::max(c.held_up, c.tap_up) + 1; ++f) {
         if (f == c.held_up) hold(c.held, false);
@@ -446,6 +449,92 @@ INSTANTIATE_TEST_SUITE_P(TwoKeys, HeldPair,
                              return std::string(std::get<0>(i.param).name) + "_" + std::to_string(span.down) + "to" +
                                     std::to_string(span.up);
                          });
+
+// A key tapped while another editing key is held: two keystrokes, two actions.
+// In a frame where the held key repeats, the tap's press acts first, and the
+// held key then acts on the field as the press left it, as it would alone. So
+// the tap's action shows in the end state whatever frame it falls in, and
+// where the order of the two actions does not matter the end state is the
+// same for every frame. The held key goes down before frame 0 and up before
+// frame 21, acting three times (frames 0, 9 or 10, and 18 or 19); the tap,
+// pressed and released between two polls, comes before one of frames 1 to 20.
+struct HeldTapCase {
+    const char* name;
+    const char* kind;  // of two fields, f (focused at the start) and g
+    std::string start;
+    int caret;
+    int held, tapped;
+    // The field that had the focus when the tap came ends with this text and
+    // caret, the other keeps its text; the focus ends in want_focus.
+    std::string want;
+    int want_caret;
+    const char* want_focus = "f";
+};
+std::ostream& operator<<(std::ostream& os, const HeldTapCase& c) { return os << c.name; }
+
+const std::string kFiveLines = "abcdef\nghijkl\nmnopqr\nstuvwx\nyz0123";  // lines start at 0, 7, 14, 21, 28
+const std::vector<HeldTapCase> kHeldTapCases = {
+    // Down takes column 3 of line 0 to line 3; the Left shows as column 2.
+    {"DownLeft", "TEXT", kFiveLines, 3, kKeyDown, kKeyLeft, kFiveLines, 23},
+    {"UpRight", "TEXT", kFiveLines, 31, kKeyUp, kKeyRight, kFiveLines, 11},
+    // The other way round: the held key's steps show beside the tapped one.
+    {"LeftDown", "TEXT", kFiveLines, 5, kKeyLeft, kKeyDown, kFiveLines, 9},
+    // Tab goes to g, f and g again; the field the tap finds has its text
+    // selected whole. Which field that is depends on the frame.
+    {"TabDelete", "SINGLETEXT", "abcd", 2, kKeyTab, kKeyDelete, "", 0, "g"},
+    {"HomeDelete", "TEXT", "abc\ndef", 6, kKeyHome, kKeyDelete, "abc\nef", 4},
+    {"EndBackspace", "TEXT", "abc\ndef\nghi", 5, kKeyEnd, kKeyBackspace, "abc\nde\nghi", 6},
+    {"OneLineEndBackspace", "SINGLETEXT", "abcd", 1, kKeyEnd, kKeyBackspace, "abc", 3},
+};
+
+class HeldAndTapped : public TextWidgetTest, public ::testing::WithParamInterface<HeldTapCase> {};
+
+TEST_P(HeldAndTapped, TheTapActsInWhicheverFrameItFalls) {
+    const HeldTapCase& c = GetParam();
+    constexpr int kHeldUp = 21;
+    // Where the frames lie against the millisecond clock: moved on by whole
+    // milliseconds, the held key acts again in the 10th frame, then in the 9th
+    // (frames 0, 10, 19); by a fraction, in the 9th both times (0, 9, 18).
+    for (const double clock_offset : {0.0, 0.5, 5.0, 11.8}) {
+        for (int tap = 1; tap < kHeldUp; ++tap) {
+            // A fresh toolkit for every run, its clock moved on by the offset.
+            tavix_test_reset();
+            headless::advance_clock(clock_offset);
+            Tavix_pushdialog(0, 0, 320, 240, 0);
+            for (const char* id : {"f", "g"}) {
+                if (std::string(c.kind) == "TEXT")
+                    Tavix_text(id, c.start, 200, 60);
+                else
+                    Tavix_singletext(id, c.start, 200);
+            }
+            frames(2);
+            focus_with_selection("f", c.caret, c.caret);
+            std::string tapped_in;
+            for (int f = 0; f <= kHeldUp + 1; ++f) {
+                if (f == 0) hold(c.held, true);
+                if (f == kHeldUp) hold(c.held, false);
+                if (f == tap) {
+                    tapped_in = focus();
+                    hold(c.tapped, true);
+                    hold(c.tapped, false);
+                }
+                frame();
+            }
+            const std::string where =
+                "tap before frame " + std::to_string(tap) + ", clock offset " + std::to_string(clock_offset) + " ms";
+            EXPECT_EQ(focus(), c.want_focus) << where;
+            EXPECT_EQ(text(tapped_in), c.want) << "in " << tapped_in << ", " << where;
+            EXPECT_EQ(text(tapped_in == "f" ? "g" : "f"), c.start) << where;
+            if (focus() == tapped_in) {
+                EXPECT_EQ(at(tapped_in, "SELSTART"), c.want_caret) << where;
+                EXPECT_EQ(at(tapped_in, "SELEND"), c.want_caret) << where;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldKeyTable, HeldAndTapped, ::testing::ValuesIn(kHeldTapCases),
+                         [](const ::testing::TestParamInfo<HeldTapCase>& i) { return std::string(i.param.name); });
 
 // A key press that waits behind typed characters acts in its turn, and once,
 // though the key is held down while it waits.
